@@ -1,0 +1,468 @@
+#include "Unidadpresentacion.h"
+
+#include "core/converter_core.h"
+#include "core/services.h"
+#include "tolvex_settings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tolvex {
+
+namespace {
+
+struct ToolCommand {
+    const char* name;
+    ToolVariant variant;
+};
+
+// Which command opens which tool window, and how it is run.
+constexpr ToolCommand kToolCommands[] = {
+    {"Prefijos1", ToolVariant::Plain},
+    {"Basedenumeracin2", ToolVariant::Plain},
+    {"Romanos1", ToolVariant::Plain},
+    {"Aletras1", ToolVariant::Plain},
+    {"ngulosplanos1", ToolVariant::Scoped},
+    {"FuncionesTrigonomtricas1", ToolVariant::Scoped},
+    {"Longitud1", ToolVariant::Plain},
+    {"Fraccindepulgada1", ToolVariant::Plain},
+    {"Piesacm1", ToolVariant::Plain},
+    {"Grficas1", ToolVariant::Plain},
+    {"Zapatos2", ToolVariant::OverMain},
+    {"Superficie1", ToolVariant::Guarded},
+    {"Volumenycapacidad1", ToolVariant::Plain},
+    {"Masa1", ToolVariant::Plain},
+    {"Densidad1", ToolVariant::Plain},
+    {"Peso1", ToolVariant::Plain},
+    {"P1", ToolVariant::Plain},
+    {"Unidades1", ToolVariant::Plain},
+    {"SensacinTrmica1", ToolVariant::Plain},
+    {"Velocidad1", ToolVariant::Plain},
+    {"Caudal1", ToolVariant::Plain},
+    {"VelocidaddeFiltrado1", ToolVariant::Plain},
+    {"Tiempo1", ToolVariant::Plain},
+    {"Energa1", ToolVariant::Plain},
+    {"Potencia", ToolVariant::Plain},
+    {"CdigoResistencias1", ToolVariant::Scoped},
+    {"Cables1", ToolVariant::Scoped},
+    {"ClculodeConductores1", ToolVariant::Scoped},
+    {"Iluminacin1", ToolVariant::Plain},
+    {"Datos1", ToolVariant::Plain},
+    {"Cnicas1", ToolVariant::Plain},
+    {"ndicedeMasaCorporal1", ToolVariant::Plain},
+    {"MedidasantiguasdeAndaluca1", ToolVariant::Plain},
+    {"MedidasantiguasdeValencia1", ToolVariant::Scoped},
+    {"Redondos1", ToolVariant::Plain},
+    {"Mallas1", ToolVariant::Plain},
+    {"Conversoronline1", ToolVariant::Plain},
+    {"Acercade2", ToolVariant::OverMain},
+};
+
+// Desktop calculators looked for, by absolute path only.
+QStringList calculatorCandidates()
+{
+#if defined(Q_OS_WIN)
+    const QString root = qEnvironmentVariable("SystemRoot", QStringLiteral("C:/Windows"));
+    return {root + QStringLiteral("/calc.exe"), root + QStringLiteral("/System32/calc.exe")};
+#elif defined(Q_OS_MACOS)
+    return {QStringLiteral("/System/Applications/Calculator.app/Contents/MacOS/Calculator"),
+            QStringLiteral("/Applications/Calculator.app/Contents/MacOS/Calculator")};
+#else
+    return {QStringLiteral("/usr/bin/gnome-calculator"), QStringLiteral("/usr/bin/kcalc"),
+            QStringLiteral("/usr/bin/galculator"),       QStringLiteral("/usr/bin/mate-calc"),
+            QStringLiteral("/usr/bin/qalculate-gtk"),    QStringLiteral("/usr/bin/xcalc")};
+#endif
+}
+
+QPalette withText(QPalette p, const QColor& colour)
+{
+    p.setColor(QPalette::WindowText, colour);
+    return p;
+}
+
+// The welcome picture: a balance and a ruler, drawn rather than shipped.
+QPixmap welcomePicture()
+{
+    QPixmap pixmap(180, 300);
+    pixmap.fill(QColor(255, 255, 225));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colours::navy, 4));
+    p.drawLine(90, 60, 90, 230);
+    p.drawLine(30, 90, 150, 90);
+    p.drawLine(55, 250, 125, 250);
+    p.drawLine(90, 230, 90, 250);
+    p.setBrush(QColor(255, 215, 0));
+    p.drawChord(10, 100, 50, 40, 180 * 16, 180 * 16);
+    p.drawChord(120, 100, 50, 40, 180 * 16, 180 * 16);
+    p.drawLine(30, 90, 15, 120);
+    p.drawLine(30, 90, 55, 120);
+    p.drawLine(150, 90, 125, 120);
+    p.drawLine(150, 90, 165, 120);
+    p.setPen(QPen(colours::teal, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(20, 270, 140, 20);
+    for (int x = 25; x < 160; x += 9) p.drawLine(x, 270, x, (x / 9) % 2 ? 280 : 276);
+    return pixmap;
+}
+
+}  // namespace
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    emit clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    emit hovered();
+}
+
+TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormPrincipal"));
+    setWindowTitle(QStringLiteral(" - Tolvex - Unidades de pesas y medidas"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenus();
+    buildTrayMenu();
+    buildWelcome();
+
+    for (const QString& candidate : calculatorCandidates()) {
+        if (services().files->isExecutableFile(candidate)) {
+            calculatorPath_ = candidate;
+            break;
+        }
+    }
+    for (const char* name : {"Calculadora1", "Calculadora2"}) {
+        if (auto* a = findChild<QAction*>(QLatin1String(name))) a->setVisible(!calculatorPath_.isEmpty());
+    }
+    wireCommands();
+    setFixedSize(sizeHint().expandedTo(QSize(634, 394 + menuBar()->sizeHint().height())));
+}
+
+QAction* TFormPrincipal::addCommand(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* a = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+}
+
+void TFormPrincipal::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto submenu = [this](QMenu* parent, const QString& name, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+    auto topMenu = [bar](const QString& name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+
+    QMenu* archivo = topMenu(QStringLiteral("Archivo1"), QStringLiteral("&Archivo"));
+    addCommand(archivo, QStringLiteral("Donaciones1"), QStringLiteral("Donaciones"));
+    addCommand(archivo, QStringLiteral("Cmopersonalizar2"), QStringLiteral("Cómo personalizar..."));
+    addCommand(archivo, QStringLiteral("Salir1"), QStringLiteral("&Salir"));
+
+    QMenu* otros = topMenu(QStringLiteral("Otros1"), QStringLiteral("Unidades de medida"));
+    QMenu* numeracion = submenu(otros, QStringLiteral("Numeracin1"), QStringLiteral("&Numeración"));
+    addCommand(numeracion, QStringLiteral("Prefijos1"), QStringLiteral("Prefijos"));
+    addCommand(numeracion, QStringLiteral("N1"), QStringLiteral("-"));
+    addCommand(numeracion, QStringLiteral("Basedenumeracin2"), QStringLiteral("Base de numeración"));
+    addCommand(numeracion, QStringLiteral("Romanos1"), QStringLiteral("Romanos"));
+    addCommand(numeracion, QStringLiteral("Aletras1"), QStringLiteral("A letras"));
+    QMenu* geometria = submenu(otros, QStringLiteral("ngulo1"), QStringLiteral("Geometría"));
+    addCommand(geometria, QStringLiteral("ngulosplanos1"), QStringLiteral("Ángulos planos"));
+    addCommand(geometria, QStringLiteral("FuncionesTrigonomtricas1"), QStringLiteral("Funciones Trigonométricas"));
+    addCommand(otros, QStringLiteral("N2"), QStringLiteral("-"));
+    QMenu* lineales = submenu(otros, QStringLiteral("Ms1"), QStringLiteral("&Lineales"));
+    addCommand(lineales, QStringLiteral("Longitud1"), QStringLiteral("Longitud"));
+    addCommand(lineales, QStringLiteral("Fraccindepulgada1"), QStringLiteral("Pulgada y fracción"));
+    addCommand(lineales, QStringLiteral("Piesacm1"), QStringLiteral("Pies y pulgadas"));
+    addCommand(lineales, QStringLiteral("Grficas1"), QStringLiteral("Gráficas"));
+    addCommand(lineales, QStringLiteral("Zapatos2"), QStringLiteral("Zapatos"));
+    addCommand(otros, QStringLiteral("Superficie1"), QStringLiteral("&Superficie"));
+    addCommand(otros, QStringLiteral("Volumenycapacidad1"), QStringLiteral("&Volumen y capacidad"));
+    addCommand(otros, QStringLiteral("Masa1"), QStringLiteral("&Masa"));
+    addCommand(otros, QStringLiteral("Densidad1"), QStringLiteral("&Densidad"));
+    addCommand(otros, QStringLiteral("Peso1"), QStringLiteral("&Peso"));
+    addCommand(otros, QStringLiteral("P1"), QStringLiteral("Presión"));
+    QMenu* temperatura = submenu(otros, QStringLiteral("Temperatura1"), QStringLiteral("Temperatura"));
+    addCommand(temperatura, QStringLiteral("Unidades1"), QStringLiteral("Unidades"));
+    addCommand(temperatura, QStringLiteral("SensacinTrmica1"), QStringLiteral("Sensación Térmica"));
+    addCommand(otros, QStringLiteral("Velocidad1"), QStringLiteral("Velocidad"));
+    QMenu* fluidos = submenu(otros, QStringLiteral("Fluidos1"), QStringLiteral("Fluidos"));
+    addCommand(fluidos, QStringLiteral("Caudal1"), QStringLiteral("Caudal"));
+    addCommand(fluidos, QStringLiteral("VelocidaddeFiltrado1"), QStringLiteral("Velocidad de Filtrado"));
+    addCommand(otros, QStringLiteral("Tiempo1"), QStringLiteral("Tiempo"));
+    addCommand(otros, QStringLiteral("Energa1"), QStringLiteral("Energía"));
+    addCommand(otros, QStringLiteral("Potencia"), QStringLiteral("Potencia"));
+    QMenu* electricidad = submenu(otros, QStringLiteral("Electricidad1"), QStringLiteral("Electricidad"));
+    addCommand(electricidad, QStringLiteral("CdigoResistencias1"), QStringLiteral("Resistencias eléctricas"));
+    addCommand(electricidad, QStringLiteral("Cables1"), QStringLiteral("Equiv. AWG / IEC 60228"));
+    addCommand(electricidad, QStringLiteral("ClculodeConductores1"), QStringLiteral("Cálculo de Conductores"));
+    addCommand(otros, QStringLiteral("Iluminacin1"), QStringLiteral("Iluminación"));
+    addCommand(otros, QStringLiteral("Datos1"), QStringLiteral("Datos"));
+    addCommand(otros, QStringLiteral("N5"), QStringLiteral("-"));
+    QMenu* salud = submenu(otros, QStringLiteral("Biolgicas1"), QStringLiteral("Salud"));
+    addCommand(salud, QStringLiteral("Cnicas1"), QStringLiteral("Datos Clínicos"));
+    addCommand(salud, QStringLiteral("ndicedeMasaCorporal1"), QStringLiteral("Índice de Masa Corporal"));
+    addCommand(otros, QStringLiteral("N4"), QStringLiteral("-"));
+    QMenu* antiguas = submenu(otros, QStringLiteral("MedidasAntiguas1"), QStringLiteral("Medidas Antiguas"));
+    addCommand(antiguas, QStringLiteral("MedidasantiguasdeAndaluca1"), QStringLiteral("Medidas antiguas de Andalucía"));
+    addCommand(antiguas, QStringLiteral("MedidasantiguasdeValencia1"), QStringLiteral("Medidas antiguas de Valencia"));
+    addCommand(otros, QStringLiteral("N6"), QStringLiteral("-"));
+    QMenu* hierros = submenu(otros, QStringLiteral("Hierros1"), QStringLiteral("Hierros"));
+    addCommand(hierros, QStringLiteral("Redondos1"), QStringLiteral("Redondos"));
+    addCommand(hierros, QStringLiteral("Mallas1"), QStringLiteral("Mallas"));
+
+    QMenu* divisas = topMenu(QStringLiteral("Divisasonline1"), QStringLiteral("Divisas  "));
+    addCommand(divisas, QStringLiteral("Conversoronline1"), QStringLiteral("Conversor \"on-line\""));
+
+    QAction* calculadora = bar->addAction(QStringLiteral("Calculadora"));
+    calculadora->setObjectName(QStringLiteral("Calculadora1"));
+    calculadora->setToolTip(QStringLiteral("Calculadora de WIndows"));
+    calculadora->setVisible(false);
+
+    QMenu* ayuda = topMenu(QStringLiteral("Acercade1"), QStringLiteral("Ayuda"));
+    addCommand(ayuda, QStringLiteral("Donaciones2"), QStringLiteral("Donaciones"));
+    addCommand(ayuda, QStringLiteral("Cmopersonalizar1"), QStringLiteral("Cómo personalizar..."));
+    addCommand(ayuda, QStringLiteral("Lame1"), QStringLiteral("Léame"));
+    addCommand(ayuda, QStringLiteral("Acercade2"), QStringLiteral("Acerca de..."));
+}
+
+void TFormPrincipal::buildTrayMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* open = addCommand(PopupMenu1, QStringLiteral("AbrirelConversor1"), QStringLiteral("Abrir el Conversor"));
+    QFont bold = open->font();
+    bold.setBold(true);
+    open->setFont(bold);
+    PopupMenu1->setDefaultAction(open);
+    addCommand(PopupMenu1, QStringLiteral("N3"), QStringLiteral("-"));
+    addCommand(PopupMenu1, QStringLiteral("Calculadora2"), QStringLiteral("Calculadora"))->setVisible(false);
+    addCommand(PopupMenu1, QStringLiteral("Salir2"), QStringLiteral("Salir"));
+}
+
+void TFormPrincipal::buildWelcome()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Welcome"));
+    central->setMouseTracking(true);
+    central->installEventFilter(this);
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+
+    auto* label1 = new QLabel(QStringLiteral("Programa \"de cortesía\" para obsequiar a sus clientes!"), central);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignCenter);
+    label1->setAutoFillBackground(true);
+    QPalette banner = withText(label1->palette(), colours::blue);
+    banner.setColor(QPalette::Window, QColor(255, 255, 225));
+    label1->setPalette(banner);
+    QFont large = label1->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    label1->setFont(large);
+    outer->addWidget(label1);
+
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto* image1 = new QLabel(central);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(welcomePicture());
+    image1->setScaledContents(true);
+    image1->setAccessibleName(QStringLiteral("Balanza y regla"));
+    body->addWidget(image1);
+
+    auto* column = new QVBoxLayout;
+    body->addLayout(column, 1);
+    auto boldLabel = [central, column](const QString& name, const QString& text, const QColor& colour) {
+        auto* l = new ClickableLabel(text, central);
+        l->setObjectName(name);
+        l->setPalette(withText(l->palette(), colour));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        column->addWidget(l);
+        return l;
+    };
+    boldLabel(QStringLiteral("Label10"), QStringLiteral("Esta pantalla de bienvenida puede contener:"), colours::black);
+    boldLabel(QStringLiteral("Label5"), QStringLiteral("• Su logotipo..."), colours::blue);
+    auto* label4 = boldLabel(QStringLiteral("Label4"), QStringLiteral("• Dirección Web..."), colours::blue);
+    label4->setToolTip(QStringLiteral(TOLVEX_CUSTOMER_WEB_HINT));
+    auto* label3 = boldLabel(QStringLiteral("Label3"), QStringLiteral("• Dirección de e-mail..."), colours::blue);
+    label3->setToolTip(QStringLiteral(TOLVEX_CUSTOMER_EMAIL_HINT));
+    auto* label2 = boldLabel(QStringLiteral("Label2"), QStringLiteral("• Algún consejo comercial..."), colours::blue);
+    for (ClickableLabel* l : {label4, label3}) l->setCursor(Qt::PointingHandCursor);
+    for (ClickableLabel* l : {label4, label3, label2}) l->setFocusPolicy(Qt::StrongFocus);
+
+    connect(label3, &ClickableLabel::clicked, this, [this] {
+        ShowOwnedBox(this, QStringLiteral("e-mail"),
+                     QStringLiteral("Un clic aquí, y vuestros clientes os escribirán para acordar un nuevo contrato, "
+                                    "enviaros felicitaciones o simplemente para recordar vuestra dirección de e-mail."),
+                     MessageIcon::None);
+    });
+    connect(label4, &ClickableLabel::clicked, this, [this] {
+        ShowOwnedBox(this, QStringLiteral("Sitio Web"),
+                     QStringLiteral("Con un clic aquí, miles de clientes visitarán vuestro sitio en Internet!"),
+                     MessageIcon::None);
+    });
+    connect(label2, &ClickableLabel::clicked, this, [this] {
+        ShowOwnedBox(this, QStringLiteral("Nada"), QStringLiteral("No, un clic aquí no hará nada."), MessageIcon::None);
+    });
+
+    auto* speedButton1 = new QPushButton(central);
+    speedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    speedButton1->setFixedSize(201, 65);
+    speedButton1->setIcon(QIcon(welcomePicture().scaled(40, 60)));
+    speedButton1->setIconSize(QSize(40, 60));
+    speedButton1->setAccessibleName(QStringLiteral("Cómo personalizar..."));
+    speedButton1->setToolTip(QStringLiteral("Cómo personalizar..."));
+    column->addWidget(speedButton1);
+
+    auto* label6 = new QLabel(QStringLiteral("Si desea ver algunos de los trabajos ya realizados:"), central);
+    label6->setObjectName(QStringLiteral("Label6"));
+    label6->setPalette(withText(label6->palette(), colours::blue));
+    QFont small = label6->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label6->setFont(small);
+    column->addWidget(label6);
+
+    label7_ = new ClickableLabel(QStringLiteral("Ejemplos de personalización"), central);
+    label7_->setObjectName(QStringLiteral("Label7"));
+    label7_->setCursor(Qt::PointingHandCursor);
+    label7_->setFocusPolicy(Qt::StrongFocus);
+    QFont link = label7_->font();
+    link.setBold(true);
+    link.setUnderline(true);
+    label7_->setFont(link);
+    setLabel7Colour(colours::blue);
+    connect(label7_, &ClickableLabel::hovered, this, [this] { setLabel7Colour(colours::red); });
+    connect(label7_, &ClickableLabel::clicked, this,
+            [] { services().shell->open(QStringLiteral(TOLVEX_EXAMPLES_URL)); });
+    column->addWidget(label7_);
+    column->addStretch();
+
+    auto* bitBtn1 = new QPushButton(QStringLiteral("&Salir"), central);
+    bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(bitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bitBtn1);
+    column->addLayout(buttons);
+
+    // BitBtn1 is the window's cancel button: Esc closes the program.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, bitBtn1, &QPushButton::click);
+}
+
+void TFormPrincipal::setLabel7Colour(const QColor& colour) { label7_->setPalette(withText(label7_->palette(), colour)); }
+
+bool TFormPrincipal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched == centralWidget()) setLabel7Colour(colours::blue);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormPrincipal::wireCommands()
+{
+    for (const ToolCommand& c : kToolCommands) {
+        QAction* a = findChild<QAction*>(QLatin1String(c.name));
+        if (!a) continue;
+        const ToolFactory factory = FindTool(QLatin1String(c.name));
+        a->setEnabled(static_cast<bool>(factory));
+        if (!factory) continue;
+        const ToolVariant variant = c.variant;
+        connect(a, &QAction::triggered, this, [this, factory, variant] { RunToolWindow(factory, variant); });
+    }
+    // Documents, the about window and the online converter come with their own windows.
+    for (const char* name : {"Donaciones1", "Donaciones2", "Cmopersonalizar1", "Cmopersonalizar2", "Lame1"}) {
+        if (QAction* a = findChild<QAction*>(QLatin1String(name))) a->setEnabled(false);
+    }
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("SpeedButton1"))) b->setEnabled(false);
+
+    for (const char* name : {"Salir1", "Salir2"}) {
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, &QWidget::close);
+    }
+    for (const char* name : {"Calculadora1", "Calculadora2"}) {
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, &TFormPrincipal::LaunchCalculator);
+    }
+    connect(findChild<QAction*>(QStringLiteral("AbrirelConversor1")), &QAction::triggered, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+void TFormPrincipal::RunToolWindow(const ToolFactory& factory, ToolVariant variant)
+{
+    std::unique_ptr<QDialog> tool;
+    QString failure;
+    try {
+        tool.reset(factory(this));
+        if (variant != ToolVariant::OverMain) hide();
+        tool->exec();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Error inesperado.");
+    }
+    if (!failure.isNull()) {
+        if (tool && tool->isVisible()) tool->close();
+        if (variant == ToolVariant::Guarded) ShowOwnedBox(this, QStringLiteral("Error"), failure, MessageIcon::Warning);
+    }
+    if (variant == ToolVariant::Scoped || variant == ToolVariant::Guarded) {
+        show();
+        raise();
+        activateWindow();
+        tool.reset();
+    } else {
+        tool.reset();
+        if (variant != ToolVariant::OverMain) {
+            show();
+            raise();
+            activateWindow();
+        }
+    }
+    if (!failure.isNull() && variant != ToolVariant::Guarded) ReportError(failure);
+}
+
+void TFormPrincipal::LaunchCalculator()
+{
+    if (!calculatorPath_.isEmpty()) services().shell->startProgram(calculatorPath_);
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}
+
+}  // namespace tolvex

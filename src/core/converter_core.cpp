@@ -1,0 +1,284 @@
+#include "converter_core.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tolvex {
+
+QString DisplayText(double value, Display display)
+{
+    switch (display.kind) {
+    case Display::Round: value = RoundToDecimals(value, display.decimals); break;
+    case Display::RoundDividing: value = RoundToDecimalsDividing(value, display.decimals); break;
+    case Display::Plain: break;
+    }
+    return QString::fromStdString(FormatNumber(value, DecimalSeparator()));
+}
+
+double ParseNumber(const QString& text, bool& parseFailed)
+{
+    const ConvertResult r = ConvertText(ToNumericText(text), DecimalSeparator());
+    switch (r.status) {
+    case ConvertStatus::Ok:
+        return r.value;
+    case ConvertStatus::NotANumber:
+        ShowOwnerlessBox(QStringLiteral("Error de conversión"),
+                         QStringLiteral("\"") + text + QStringLiteral("\"\nNo es un número válido.\n"),
+                         MessageIcon::Information);
+        parseFailed = true;
+        return 0.0;
+    case ConvertStatus::OutOfRange:
+        break;
+    }
+    const QString description =
+        QStringLiteral("\"") + text + QStringLiteral("\" está fuera del intervalo de los números de coma flotante.");
+    ShowOwnerlessBox(QStringLiteral("Error de conversión"), description, MessageIcon::Information);
+    throw ConversionFailure(description.toStdString());
+}
+
+char16_t FilterKeyOf(const QLineEdit* field, char16_t key)
+{
+    const std::string text = ToNumericText(field->text());
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int length = field->hasSelectedText() ? static_cast<int>(field->selectedText().size()) : 0;
+    const FilterResult r = FilterNumericKey(key, KeyTarget{text, start, length}, DecimalSeparator());
+    if (r.outOfRange) {
+        ShowOwnerlessBox(QStringLiteral("mmh"),
+                         QString::fromStdString(r.rejectedText) + QStringLiteral(" no es un número válido."),
+                         MessageIcon::Warning);
+    }
+    return r.key;
+}
+
+void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QColor& colour, bool bold)
+{
+    if (label->text().isEmpty()) label->setText(caption);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+    if (field) {
+        label->setBuddy(field);
+        field->setAccessibleName(caption);
+    }
+}
+
+ConverterWindow::ConverterWindow(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    auto* outer = new QVBoxLayout(this);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(8);
+    outer->addLayout(grid_);
+}
+
+ConverterWindow::~ConverterWindow()
+{
+    // Nothing may run on fields that are going away.
+    for (NumericEdit* f : fields_) {
+        if (!f) continue;
+        f->onChange = nullptr;
+        f->onKeyDown = nullptr;
+        f->onKeyPress = nullptr;
+    }
+}
+
+NumericEdit* ConverterWindow::field(int number) const
+{
+    if (number <= 0 || static_cast<size_t>(number) >= fields_.size()) return nullptr;
+    return fields_[static_cast<size_t>(number)];
+}
+
+double ConverterWindow::value(int number) const
+{
+    return number > 0 && static_cast<size_t>(number) < values_.size() ? values_[static_cast<size_t>(number)] : 0.0;
+}
+
+void ConverterWindow::setValue(int number, double v)
+{
+    if (number <= 0) return;
+    if (static_cast<size_t>(number) >= values_.size()) values_.resize(static_cast<size_t>(number) + 1, 0.0);
+    values_[static_cast<size_t>(number)] = v;
+}
+
+NumericEdit* ConverterWindow::addUnitField(int number, const QString& caption, const QColor& colour, QGridLayout* grid,
+                                           int row, int column, QLabel** labelOut)
+{
+    auto* edit = new NumericEdit(QStringLiteral("Edit%1").arg(number), this);
+    edit->setText(QStringLiteral("0"));
+    edit->setMinimumWidth(121);
+    auto* label = new QLabel(this);
+    SetCaption(label, edit, caption, colour);
+    if (grid) {
+        grid->addWidget(label, row, 2 * column);
+        grid->addWidget(edit, row, 2 * column + 1);
+    }
+    if (labelOut) *labelOut = label;
+
+    if (static_cast<size_t>(number) >= fields_.size()) fields_.resize(static_cast<size_t>(number) + 1, nullptr);
+    fields_[static_cast<size_t>(number)] = edit;
+    setValue(number, 0.0);
+    if (!ActiveEdit || number == 1) ActiveEdit = edit;
+
+    edit->onKeyDown = [this](NumericEdit* f, QKeyEvent* e) { dispatchKeyDown(f, e); };
+    edit->onKeyPress = [this](NumericEdit* f, char16_t k) { return dispatchKeyPress(f, k); };
+    edit->onChange = [this](NumericEdit* f) { dispatchChange(f); };
+    return edit;
+}
+
+QPushButton* ConverterWindow::addBackButton()
+{
+    back_ = new QPushButton(QStringLiteral("Volver"), this);
+    back_->setDefault(true);
+    back_->setAutoDefault(true);
+    connect(back_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(back_);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    return back_;
+}
+
+void ConverterWindow::setTabOrderOf(const std::vector<NumericEdit*>& order)
+{
+    QWidget* previous = nullptr;
+    for (NumericEdit* f : order) {
+        if (previous) QWidget::setTabOrder(previous, f);
+        previous = f;
+    }
+    if (previous && back_) QWidget::setTabOrder(previous, back_);
+}
+
+void ConverterWindow::finishLayout(const QString& caption)
+{
+    setWindowTitle(caption);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ConverterWindow::keyDown(NumericEdit* f, QKeyEvent*)
+{
+    Propagating = false;
+    ActiveEdit = f;
+}
+
+char16_t ConverterWindow::keyPress(NumericEdit* f, char16_t key)
+{
+    try {
+        return FilterKeyOf(f, key);
+    } catch (const std::exception&) {
+        ShowPlainMessage((ActiveEdit ? ActiveEdit->text() : QString()) + QStringLiteral(" no es un número válido."));
+        return key;
+    }
+}
+
+NumericTextState ConverterWindow::Check(const NumericEdit* f) const
+{
+    return CheckNumericText(f->numericText(), DecimalSeparator());
+}
+
+void ConverterWindow::ReadWithMessage(NumericEdit* f) { setValue(f->number(), ParseNumber(f->text(), ParseFailed)); }
+
+void ConverterWindow::ShowInvalidNumber(NumericEdit* f)
+{
+    ShowOwnerlessBox(QStringLiteral("Error"), QStringLiteral("\"") + f->text() + QStringLiteral("\"\nNo es un número válido."),
+                     MessageIcon::Information);
+    f->selectAll();
+}
+
+void ConverterWindow::ClearUnitFields() { ClearUnitFields(true); }
+
+void ConverterWindow::ClearUnitFields(bool resetParseFailed)
+{
+    if (resetParseFailed) ParseFailed = false;
+    const int count = static_cast<int>(children().size());
+    for (int i = 1; i <= count; ++i) {
+        if (auto* f = findChild<NumericEdit*>(QStringLiteral("Edit%1").arg(i))) writeText(f, QString());
+    }
+}
+
+void ConverterWindow::ResetToHundred(NumericEdit* base)
+{
+    ShowPlainMessage(QStringLiteral("Este número excede la capacidad de cálculo"));
+    setValue(base->number(), 0.0);
+    ActiveEdit = base;
+    base->setFocus();
+    writeText(base, QString());
+    services().keys->post(base, KeypadDigits(QStringLiteral("100")), 100);
+}
+
+void ConverterWindow::writeValue(NumericEdit* target, long double v, Display display)
+{
+    const double stored = NarrowChecked(v);
+    setValue(target->number(), stored);
+    writeText(target, DisplayText(stored, display));
+}
+
+void ConverterWindow::writeText(NumericEdit* target, const QString& text)
+{
+    target->setText(text);
+    if (pendingFailure_) std::rethrow_exception(std::exchange(pendingFailure_, nullptr));
+}
+
+bool ConverterWindow::hasKeyboardFocus(const QWidget* w) const { return w->hasFocus(); }
+
+// Every handler runs inside this guard: a failure stops the handler that raised it
+// and every handler that set it off, and is reported once when the outermost one
+// has stopped. Failures never travel through the toolkit's own code.
+void ConverterWindow::dispatchChange(NumericEdit* f)
+{
+    ++handlerDepth_;
+    try {
+        change(f);
+    } catch (...) {
+        pendingFailure_ = std::current_exception();
+    }
+    --handlerDepth_;
+    finishDispatch();
+}
+
+void ConverterWindow::dispatchKeyDown(NumericEdit* f, QKeyEvent* event)
+{
+    ++handlerDepth_;
+    try {
+        keyDown(f, event);
+    } catch (...) {
+        pendingFailure_ = std::current_exception();
+    }
+    --handlerDepth_;
+    finishDispatch();
+}
+
+char16_t ConverterWindow::dispatchKeyPress(NumericEdit* f, char16_t key)
+{
+    char16_t result = 0;
+    ++handlerDepth_;
+    try {
+        result = keyPress(f, key);
+    } catch (...) {
+        pendingFailure_ = std::current_exception();
+    }
+    --handlerDepth_;
+    finishDispatch();
+    return result;
+}
+
+void ConverterWindow::finishDispatch()
+{
+    if (handlerDepth_ != 0 || !pendingFailure_) return;
+    const std::exception_ptr failure = std::exchange(pendingFailure_, nullptr);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Error inesperado."));
+    }
+}
+
+}  // namespace tolvex

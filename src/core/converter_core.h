@@ -1,0 +1,135 @@
+// The converter window core: the window protocol shared by every converter, the
+// numeric fields and their captions, conversion with messages, clearing, the
+// overflow guard and its recovery, and the way a field's value is stored and shown.
+#pragma once
+
+#include "number_rules.h"
+#include "numeric_edit.h"
+#include "services.h"
+
+#include <QColor>
+#include <QDialog>
+
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace tolvex {
+
+namespace colours {
+inline const QColor navy{0, 0, 128};
+inline const QColor teal{0, 128, 128};
+inline const QColor blue{0, 0, 255};
+inline const QColor red{255, 0, 0};
+inline const QColor purple{128, 0, 128};
+inline const QColor black{0, 0, 0};
+}  // namespace colours
+
+// How a value is shown in its field.
+struct Display {
+    enum Kind { Plain, Round, RoundDividing };
+    Kind kind = Round;
+    int decimals = 5;
+};
+inline constexpr Display Plain{Display::Plain, 0};
+constexpr Display Rounded(int n) { return {Display::Round, n}; }
+constexpr Display RoundedDividing(int n) { return {Display::RoundDividing, n}; }
+inline constexpr Display R5 = Rounded(5);
+
+// The text of a value under a display rule, with the locale's separator.
+QString DisplayText(double value, Display display);
+
+// A text that reads as a number beyond the double range (it can only be pasted).
+class ConversionFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Converts a field text with the "Error de conversión" message: a text that is not
+// a number sets `parseFailed` and gives 0; one beyond the double range shows its
+// description and throws ConversionFailure, so the handler stops.
+double ParseNumber(const QString& text, bool& parseFailed);
+
+// The keystroke filter on a line edit, with the "mmh" box for a number beyond the
+// double range. Returns the character to insert, or 0.
+char16_t FilterKeyOf(const QLineEdit* field, char16_t key);
+
+// Gives a field its caption as buddy and accessible name, and the caption's look.
+void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QColor& colour, bool bold = true);
+
+class ConverterWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ConverterWindow(QWidget* owner);
+    ~ConverterWindow() override;
+
+    static constexpr double OverflowLimit = 1e300;
+
+    // The field named "Edit<number>", or nullptr.
+    NumericEdit* field(int number) const;
+    // The stored value of a field: its latest value at full precision.
+    double value(int number) const;
+    double value(const NumericEdit* f) const { return value(f->number()); }
+    void setValue(int number, double v);
+
+    NumericEdit* ActiveEdit = nullptr;
+    bool Propagating = false;
+    bool ParseFailed = false;
+
+protected:
+    // Creates the unit field "Edit<number>" showing "0", its caption at its left in
+    // `grid` (caption in grid column 2*column, field in 2*column + 1).
+    NumericEdit* addUnitField(int number, const QString& caption, const QColor& colour, QGridLayout* grid, int row,
+                              int column, QLabel** labelOut = nullptr);
+    // The "Volver" button: default button with an OK result, so Enter in a field closes too.
+    QPushButton* addBackButton();
+    // Tab order: the given fields in order, then the "Volver" button.
+    void setTabOrderOf(const std::vector<NumericEdit*>& order);
+    QGridLayout* unitGrid() const { return grid_; }
+    // Fixed size, title bar with the system menu (close box) only.
+    void finishLayout(const QString& caption);
+
+    // Handlers of the window's fields. Defaults: key-down clears `Propagating` and
+    // makes the field `ActiveEdit`; key-press applies the keystroke filter.
+    virtual void keyDown(NumericEdit* f, QKeyEvent* event);
+    virtual char16_t keyPress(NumericEdit* f, char16_t key);
+    virtual void change(NumericEdit* f) = 0;
+
+    NumericTextState Check(const NumericEdit* f) const;
+    // Stores the field's text as its value through ParseNumber (sets ParseFailed).
+    void ReadWithMessage(NumericEdit* f);
+    void ShowInvalidNumber(NumericEdit* f);
+    // Empties every "Edit<i>"; each emptied field's change handler runs.
+    virtual void ClearUnitFields();
+    void ClearUnitFields(bool resetParseFailed);
+    // Overflow recovery of a base field: message, empty base, then "1", "0", "0"
+    // typed into it later through posted keys.
+    void ResetToHundred(NumericEdit* base);
+
+    // Stores `v` (narrowed, failing outside the double range) as the field's value,
+    // then writes its display; the field's change handler runs before this returns.
+    void writeValue(NumericEdit* target, long double v, Display display);
+    // Writes a text; a failure raised by the change handlers it sets off goes on here.
+    void writeText(NumericEdit* target, const QString& text);
+
+    bool hasKeyboardFocus(const QWidget* w) const;
+
+private:
+    void dispatchChange(NumericEdit* f);
+    void dispatchKeyDown(NumericEdit* f, QKeyEvent* event);
+    char16_t dispatchKeyPress(NumericEdit* f, char16_t key);
+    void finishDispatch();
+
+    QGridLayout* grid_ = nullptr;
+    QPushButton* back_ = nullptr;
+    std::vector<NumericEdit*> fields_;  // indexed by field number
+    std::vector<double> values_;
+    int handlerDepth_ = 0;
+    std::exception_ptr pendingFailure_;
+};
+
+}  // namespace tolvex

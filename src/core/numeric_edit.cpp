@@ -1,0 +1,65 @@
+#include "numeric_edit.h"
+
+#include "number_rules.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace tolvex {
+
+std::string ToNumericText(const QString& text)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (QChar c : text) out += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : kForeignCharacter;
+    return out;
+}
+
+NumericEdit::NumericEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(name);
+    static const QRegularExpression pattern(QStringLiteral("^Edit(\\d+)$"));
+    const auto match = pattern.match(name);
+    if (match.hasMatch()) number_ = match.captured(1).toInt();
+    // Composed characters would bypass the keystroke filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange(this);
+    });
+}
+
+std::string NumericEdit::numericText() const { return ToNumericText(text()); }
+
+void NumericEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown) onKeyDown(this, event);
+
+    char16_t typed = 0;
+    if (event->matches(QKeySequence::Paste)) typed = kCtrlV;
+    else if (event->matches(QKeySequence::Copy)) typed = kCtrlC;
+    else if (event->matches(QKeySequence::Cut)) typed = kCtrlX;
+    else if (event->key() == Qt::Key_Backspace) typed = kBackspace;
+    else if (event->text().size() == 1 && event->text().at(0).isPrint()) typed = event->text().at(0).unicode();
+
+    if (typed == 0 || !onKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const char16_t key = onKeyPress(this, typed);
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    if (key == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The filter replaced the character: insert the replacement instead.
+    const QChar c(key);
+    QKeyEvent replaced(event->type(), c.toUpper().unicode(), event->modifiers() & ~Qt::KeypadModifier, QString(c),
+                       event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QLineEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+}  // namespace tolvex

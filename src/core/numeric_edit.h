@@ -1,0 +1,41 @@
+// The one-line numeric field of every converter window. For each key it delivers,
+// in this order: key-down (every key, Delete and arrows included), then key-press
+// for a typed character (the handler may map it to another character or drop it),
+// then the change of the text. A change also runs, synchronously, whenever code
+// writes a different text, and never for the same text.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+namespace tolvex {
+
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumericEdit(const QString& name, QWidget* parent = nullptr);
+
+    // The field number n of "Edit<n>", or 0 for a field with another name.
+    int number() const { return number_; }
+
+    // The text with every character outside ASCII replaced, one byte per character.
+    std::string numericText() const;
+
+    std::function<void(NumericEdit*, QKeyEvent*)> onKeyDown;
+    // Returns the character to insert, or 0 to drop the key.
+    std::function<char16_t(NumericEdit*, char16_t)> onKeyPress;
+    std::function<void(NumericEdit*)> onChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int number_ = 0;
+};
+
+// Converts a widget text to the byte form used by the number rules.
+std::string ToNumericText(const QString& text);
+
+}  // namespace tolvex

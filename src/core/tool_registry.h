@@ -1,0 +1,28 @@
+// Tool windows by the name of the main-window command that opens them. Each
+// subsystem registers its windows once at start-up; a command whose window is not
+// registered stays in the menu, disabled.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+namespace tolvex {
+
+using ToolFactory = std::function<QDialog*(QWidget* owner)>;
+
+void RegisterTool(const QString& command, ToolFactory factory);
+// The factory for a command, or an empty function.
+ToolFactory FindTool(const QString& command);
+
+// One per subsystem, each defined in its own library.
+void RegisterPhysicalTools();
+void RegisterLinearTools();
+void RegisterNumerationTools();
+void RegisterHealthTools();
+
+// All of the above.
+void RegisterAllTools();
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "core/tool_registry.h"
+
+namespace tolvex {
+
+void RegisterHealthTools() {}
+
+}  // namespace tolvex

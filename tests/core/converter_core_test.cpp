@@ -1,0 +1,217 @@
+// The converter window protocol, driven through the velocity window (km/h base
+// field) as a user drives it: keys typed into the focused field.
+#include "physical/Unidadvel.h"
+#include "support/test_support.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tolvex;
+using namespace tolvex::test;
+
+namespace {
+
+class ProtocolTest : public GuiTest, public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SetDecimalSeparator(GetParam());
+        window = std::make_unique<TFormVel>();
+        showActive(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        GuiTest::TearDown();
+    }
+    NumericEdit* edit(int n) const { return window->field(n); }
+    QString text(int n) const { return edit(n)->text(); }
+    std::unique_ptr<TFormVel> window;
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, ProtocolTest, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+
+TEST_P(ProtocolTest, SeparatorAloneIsIncompleteThenAFigureCompletesIt)
+{
+    edit(2)->clear();  // every field empties; start from a blank base
+    takeMessages();
+    typeInto(edit(1), QStringLiteral("."));
+    EXPECT_EQ(text(1), localised(QStringLiteral(".")));
+    EXPECT_EQ(text(6), QString());
+    typeInto(edit(1), QStringLiteral("5"));
+    EXPECT_EQ(text(1), localised(QStringLiteral("0.5")).mid(1));  // ".5" as typed
+    EXPECT_EQ(text(2), localised(QStringLiteral("0.00014")));
+}
+
+TEST_P(ProtocolTest, ExponentTypedKeyByKey)
+{
+    retype(edit(1), QStringLiteral("1"));
+    const QString one = text(6);
+    typeInto(edit(1), QStringLiteral("e"));
+    EXPECT_EQ(text(1), QStringLiteral("1E"));
+    EXPECT_EQ(text(6), one);
+    typeInto(edit(1), QStringLiteral("-"));
+    EXPECT_EQ(text(1), QStringLiteral("1E-"));
+    EXPECT_EQ(text(6), one);
+    typeInto(edit(1), QStringLiteral("3"));
+    EXPECT_EQ(text(1), QStringLiteral("1E-3"));
+    EXPECT_EQ(text(6), localised(QStringLiteral("0.00062")));
+}
+
+TEST_P(ProtocolTest, KeysThatWouldNotGiveANumberAreDroppedSilently)
+{
+    retype(edit(1), QStringLiteral("12"));
+    edit(1)->setCursorPosition(1);
+    QTest::keyClick(edit(1), '-');
+    typeInto(edit(1), QStringLiteral("x +"));
+    edit(1)->end(false);
+    typeInto(edit(1), QStringLiteral(".5.eE"));
+    EXPECT_EQ(text(1), localised(QStringLiteral("12.5E")));
+}
+
+TEST_P(ProtocolTest, MinusOverAWholeSelectionLeavesALoneIncompleteMinus)
+{
+    retype(edit(1), QStringLiteral("100"));
+    const QString before = text(2);
+    retype(edit(1), QStringLiteral("-"));
+    EXPECT_EQ(text(1), QStringLiteral("-"));
+    EXPECT_EQ(text(2), before);
+    typeInto(edit(1), QStringLiteral("2"));
+    EXPECT_EQ(text(6), localised(QStringLiteral("-1.24274")));
+}
+
+TEST_P(ProtocolTest, NumberBeyondTheDoubleRangeIsRefusedWithMmh)
+{
+    retype(edit(1), QStringLiteral("1e99"));
+    typeInto(edit(1), QStringLiteral("9"));
+    EXPECT_EQ(text(1), QStringLiteral("1E99"));
+    const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, MessageKind::Ownerless);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("mmh"));
+    EXPECT_EQ(shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(shown[0].text, QStringLiteral("1E999 no es un número válido."));
+}
+
+TEST_P(ProtocolTest, DeletingTheLastCharacterEmptiesEveryField)
+{
+    for (int n : {1, 4, 9}) {
+        retype(edit(n), QStringLiteral("7"));
+        QTest::keyClick(edit(n), Qt::Key_Backspace);
+        for (int i = 1; i <= 9; ++i) EXPECT_EQ(text(i), QString()) << "Edit" << i << " after clearing Edit" << n;
+        EXPECT_FALSE(window->ParseFailed);
+    }
+}
+
+TEST_P(ProtocolTest, PastedNonNumberShowsConversionErrorAndEmptiesEverything)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    edit(3)->setFocus();
+    edit(3)->selectAll();
+    QTest::keyClick(edit(3), Qt::Key_V, Qt::ControlModifier);
+    const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, MessageKind::Ownerless);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
+    EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(shown[0].text, QStringLiteral("\"abc\"\nNo es un número válido.\n"));
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(text(i), QString());
+    EXPECT_FALSE(window->ParseFailed);
+}
+
+TEST_P(ProtocolTest, PastedNumberBeyondTheRangeStopsTheChangeAndIsReported)
+{
+    retype(edit(2), QStringLiteral("1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1E999"));
+    edit(2)->selectAll();
+    QTest::keyClick(edit(2), Qt::Key_V, Qt::ControlModifier);
+    const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
+    EXPECT_EQ(shown[1].kind, MessageKind::ErrorReport);
+    EXPECT_EQ(shown[1].text, shown[0].text);
+    EXPECT_EQ(text(2), QStringLiteral("1E999"));
+    EXPECT_EQ(text(1), QStringLiteral("3600"));
+}
+
+TEST_P(ProtocolTest, OverflowOfTheBaseResetsItToOneHundred)
+{
+    retype(edit(1), QStringLiteral("2e300"));
+    const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, MessageKind::Plain);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Tolvex - conversor de unidades"));
+    EXPECT_EQ(shown[0].text, QStringLiteral("Este número excede la capacidad de cálculo"));
+    // The recovery types "100" into the base field later, like a user would.
+    QTRY_COMPARE(text(1), QStringLiteral("100"));
+    QTRY_COMPARE(text(6), localised(QStringLiteral("62.13712")));
+    EXPECT_EQ(text(2), localised(QStringLiteral("0.02778")));
+    EXPECT_TRUE(edit(1)->hasFocus());
+}
+
+TEST_P(ProtocolTest, LargeNegativeBaseIsNotGuarded)
+{
+    retype(edit(1), QStringLiteral("-2e300"));
+    EXPECT_EQ(text(2), localised(QStringLiteral("-5.55555555555556E296")));
+    EXPECT_EQ(text(6), localised(QStringLiteral("-1.24274238447467E300")));
+}
+
+TEST_P(ProtocolTest, ResultBeyondTheDoubleRangeIsReportedNotShown)
+{
+    retype(edit(5), QStringLiteral("1e30"));
+    const QString base = text(1);
+    typeInto(edit(5), QStringLiteral("1"));  // 1e301 light speeds in km/h
+    const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport);
+    EXPECT_FALSE(shown[0].text.isEmpty());
+    EXPECT_EQ(text(5), QStringLiteral("1E301"));
+    EXPECT_EQ(text(1), base);  // the fields keep their texts
+    for (int i = 1; i <= 9; ++i) EXPECT_FALSE(text(i).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+TEST_P(ProtocolTest, ChangeWithoutKeyDownUpdatesNoOtherField)
+{
+    retype(edit(1), QStringLiteral("100"));
+    edit(2)->setFocus();
+    edit(2)->setText(QStringLiteral("5"));  // as a mouse paste would
+    EXPECT_EQ(text(1), QStringLiteral("100"));
+    typeInto(edit(2), QStringLiteral("0"));
+    EXPECT_EQ(text(1), QStringLiteral("180000"));
+}
+
+TEST_P(ProtocolTest, FieldsAreNamedByTheirCaptionsAndTabFollowsTheColumns)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Unidades de Velocidad"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit(5));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("velocidad de la luz"));
+    std::vector<QString> order;
+    QWidget* w = edit(1);
+    for (int i = 0; i < 10; ++i) {
+        auto* button = qobject_cast<QPushButton*>(w);
+        order.push_back(button ? button->text() : w->objectName());
+        do w = w->nextInFocusChain(); while (w->focusPolicy() == Qt::NoFocus);
+    }
+    const std::vector<QString> expected{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                                        "Edit6", "Edit9", "Edit7", "Edit8", "Volver"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_P(ProtocolTest, EnterInAFieldClosesTheWindow)
+{
+    typeInto(edit(4), QStringLiteral("1"));
+    QTest::keyClick(edit(4), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+}  // namespace

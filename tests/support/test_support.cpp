@@ -1,0 +1,76 @@
+#include "test_support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tolvex::test {
+
+MessageAnswer MessageRecorder::show(const MessageRequest& request)
+{
+    shown.push_back(request);
+    if (!answers.empty()) {
+        const MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+bool FakeFiles::isExecutableFile(const QString& path) const
+{
+    return std::find(executables.begin(), executables.end(), path) != executables.end();
+}
+
+Recorders& recorders()
+{
+    static Recorders r;
+    return r;
+}
+
+void GuiTest::SetUp()
+{
+    Recorders& r = recorders();
+    r.messages.shown.clear();
+    r.messages.answers.clear();
+    r.clipboard.text.clear();
+    r.shell.opened.clear();
+    r.shell.started.clear();
+    r.files.executables.clear();
+}
+
+void GuiTest::TearDown()
+{
+    for (const MessageRequest& m : recorders().messages.shown)
+        ADD_FAILURE() << "unexpected message \"" << m.caption.toStdString() << "\": " << m.text.toStdString();
+    recorders().messages.shown.clear();
+}
+
+std::vector<MessageRequest> GuiTest::takeMessages() { return std::exchange(recorders().messages.shown, {}); }
+
+void GuiTest::showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void typeInto(QWidget* field, const QString& keys)
+{
+    field->setFocus();
+    for (QChar c : keys) QTest::keyClick(field, c.toLatin1());
+}
+
+void retype(QWidget* field, const QString& keys)
+{
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    typeInto(field, keys);
+}
+
+QString localised(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+}
+
+}  // namespace tolvex::test
