@@ -281,6 +281,7 @@ void TFormPrincipal::buildWelcome()
 
     auto* label1 = new QLabel(QStringLiteral("Programa \"de cortesía\" para obsequiar a sus clientes!"), central);
     label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);
     label1->setAlignment(Qt::AlignCenter);
     label1->setAutoFillBackground(true);
     QPalette banner = withText(label1->palette(), colours::blue);
@@ -306,6 +307,7 @@ void TFormPrincipal::buildWelcome()
     auto boldLabel = [central, column](const QString& name, const QString& text, const QColor& colour) {
         auto* l = new ClickableLabel(text, central);
         l->setObjectName(name);
+        l->setTextFormat(Qt::PlainText);
         l->setPalette(withText(l->palette(), colour));
         QFont f = l->font();
         f.setBold(true);
@@ -349,6 +351,7 @@ void TFormPrincipal::buildWelcome()
 
     auto* label6 = new QLabel(QStringLiteral("Si desea ver algunos de los trabajos ya realizados:"), central);
     label6->setObjectName(QStringLiteral("Label6"));
+    label6->setTextFormat(Qt::PlainText);
     label6->setPalette(withText(label6->palette(), colours::blue));
     QFont small = label6->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -357,6 +360,7 @@ void TFormPrincipal::buildWelcome()
 
     label7_ = new ClickableLabel(QStringLiteral("Ejemplos de personalización"), central);
     label7_->setObjectName(QStringLiteral("Label7"));
+    label7_->setTextFormat(Qt::PlainText);
     label7_->setCursor(Qt::PointingHandCursor);
     label7_->setFocusPolicy(Qt::StrongFocus);
     QFont link = label7_->font();

@@ -55,7 +55,10 @@ char16_t FilterKeyOf(const QLineEdit* field, char16_t key)
 
 void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QColor& colour, bool bold)
 {
-    if (label->text().isEmpty()) label->setText(caption);
+    if (label->text().isEmpty()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+    }
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
@@ -196,7 +199,8 @@ void ConverterWindow::ClearUnitFields() { ClearUnitFields(true); }
 void ConverterWindow::ClearUnitFields(bool resetParseFailed)
 {
     if (resetParseFailed) ParseFailed = false;
-    const int count = static_cast<int>(children().size());
+    // Every component of the window counts, wherever it sits in the layout.
+    const int count = static_cast<int>(findChildren<QObject*>().size());
     for (int i = 1; i <= count; ++i) {
         if (auto* f = findChild<NumericEdit*>(QStringLiteral("Edit%1").arg(i))) writeText(f, QString());
     }

@@ -1,0 +1,12 @@
+// The program's run: application, title, services, main window and message loop.
+#pragma once
+
+namespace tolvex {
+
+enum class StartupProbe { No, QuitOnceShown };
+
+// Runs the program; with QuitOnceShown the loop ends as soon as the main window has
+// been painted once (start-up measurements).
+int RunApplication(int& argc, char** argv, StartupProbe probe = StartupProbe::No);
+
+}  // namespace tolvex

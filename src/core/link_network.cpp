@@ -1,0 +1,105 @@
+#include "link_network.h"
+
+#include <QLabel>
+
+namespace tolvex {
+
+LinkedConverter::LinkedConverter(QWidget* owner) : ConverterWindow(owner) {}
+
+QLabel* LinkedConverter::caption(int number) const
+{
+    return number > 0 && static_cast<size_t>(number) < captions_.size() ? captions_[static_cast<size_t>(number)]
+                                                                         : nullptr;
+}
+
+void LinkedConverter::on(int source, std::vector<Link> links) { links_[source] = std::move(links); }
+
+void LinkedConverter::ClearBusyFlags()
+{
+    for (bool* flag : busy_) *flag = false;
+}
+
+void LinkedConverter::makeLinks(NumericEdit* source)
+{
+    const auto it = links_.find(source->number());
+    if (it == links_.end()) return;
+    for (const Link& link : it->second) makeLink(source, link);
+}
+
+bool LinkedConverter::makeLink(NumericEdit* source, size_t index)
+{
+    return makeLink(source, links_.at(source->number()).at(index));
+}
+
+bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
+{
+    NumericEdit* target = field(link.target);
+    if (link.skipWhenActive && target == ActiveEdit) return false;
+    for (const bool* busy : link.busyFlags) {
+        if (*busy) return false;
+    }
+
+    const auto write = [&] {
+        if (link.fixedText && field(link.fixedText->field)->text() == link.fixedText->shows) {
+            writeText(target, link.fixedText->write);
+            return;
+        }
+        if (link.copyText) {
+            setValue(link.target, value(source));
+            writeText(target, source->text());
+            return;
+        }
+        long double v = value(link.from ? link.from : source->number());
+        for (long double factor : link.factors) v *= factor;
+        writeValue(target, v, link.display);
+    };
+
+    if (!link.recovery) {
+        write();
+        return true;
+    }
+    try {
+        write();
+    } catch (const std::exception&) {
+        link.recovery();
+    }
+    return true;
+}
+
+bool LinkedConverter::Checked(NumericEdit* f)
+{
+    switch (Check(f)) {
+    case tsEmpty: ClearUnitFields(); return false;
+    case tsIncomplete: return false;
+    case tsComplete: break;
+    }
+    return true;
+}
+
+bool LinkedConverter::ReadSilently(NumericEdit* f)
+{
+    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    if (!r.ok()) return false;
+    setValue(f->number(), r.value);
+    return true;
+}
+
+void LinkedConverter::ClearUnitFields()
+{
+    for (int i = 1; i <= fieldCount_; ++i) {
+        if (NumericEdit* f = field(i)) writeText(f, QString());
+    }
+}
+
+NumericEdit* LinkedConverter::addLinkedField(int number, const QString& caption, const QColor& colour,
+                                             QGridLayout* grid, int row, int column)
+{
+    QLabel* label = nullptr;
+    NumericEdit* f = addUnitField(number, caption, colour, grid, row, column, &label);
+    if (static_cast<size_t>(number) >= captions_.size()) captions_.resize(static_cast<size_t>(number) + 1, nullptr);
+    captions_[static_cast<size_t>(number)] = label;
+    fieldCount_ = std::max(fieldCount_, number);
+    return f;
+}
+
+}  // namespace tolvex
