@@ -1,5 +1,7 @@
 #include "bmi_rules.h"
 
+#include "core/number_rules.h"
+
 #include <cmath>
 
 namespace tolvex::health {
@@ -33,9 +35,7 @@ double HeightInMetres(double centimetres)
 double ComputeBmi(double weightKg, double heightMetres)
 {
     const long double height = heightMetres;
-    const auto index = static_cast<double>(weightKg / height / height);
-    const auto shifted = static_cast<double>(static_cast<long double>(index) * 100 + 0.5L);
-    return static_cast<double>(static_cast<long double>(std::floor(shifted)) / 100);
+    return RoundToDecimalsDividing(NarrowChecked(weightKg / height / height), 2);
 }
 
 }  // namespace tolvex::health

@@ -23,7 +23,7 @@ double HeightInMetres(double centimetres);
 // decimals as floor(x * 100 + 0.5) / 100: the quotients and the product in
 // extended precision, the index narrowed to a double before it is rounded,
 // and the sum narrowed to a double before the floor. The height must not be
-// 0. The result is not finite when the index leaves the double range.
+// 0. Throws ArithmeticOverflow when the index leaves the double range.
 double ComputeBmi(double weightKg, double heightMetres);
 
 }  // namespace tolvex::health

@@ -1,7 +1,12 @@
 #include "core/tool_registry.h"
 
+#include "U_bmi.h"
+
 namespace tolvex {
 
-void RegisterHealthTools() {}
+void RegisterHealthTools()
+{
+    RegisterTool(QStringLiteral("ndicedeMasaCorporal1"), [](QWidget* owner) { return new TForm_BMI(owner); });
+}
 
 }  // namespace tolvex

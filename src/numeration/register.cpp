@@ -1,7 +1,16 @@
 #include "core/tool_registry.h"
 
+#include "Unidadletras.h"
+#include "Unidadromanos.h"
+#include "Unitdadbase.h"
+
 namespace tolvex {
 
-void RegisterNumerationTools() {}
+void RegisterNumerationTools()
+{
+    RegisterTool(QStringLiteral("Basedenumeracin2"), [](QWidget* owner) { return new TFormBase(owner); });
+    RegisterTool(QStringLiteral("Romanos1"), [](QWidget* owner) { return new TFormRomanos(owner); });
+    RegisterTool(QStringLiteral("Aletras1"), [](QWidget* owner) { return new TFormLetras(owner); });
+}
 
 }  // namespace tolvex

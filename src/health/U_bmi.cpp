@@ -1,0 +1,215 @@
+#include "U_bmi.h"
+
+#include "core/converter_core.h"
+#include "core/numeric_edit.h"
+#include "core/services.h"
+#include "health/bmi_rules.h"
+#include "tolvex_settings.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tolvex {
+
+namespace {
+
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+void setCaptionOf(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+}
+
+}  // namespace
+
+TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Form_BMI"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Índice de Masa Corporal (IMC)"));
+
+    Label1 = makeLabel(QStringLiteral("Label1"), QString(), this);
+    Label1->setWordWrap(true);
+    Label1->setText(QStringLiteral(
+        "Índice de Masa Corporal - IMC (en inglés \"Body Mass Index\" - BMI): es un índice estadístico antes que "
+        "individual. Los valores que aquí se calculan corresponden a adultos de hábitos sedentarios, excluyendo "
+        "etnias del sur de Asia."));
+    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Para una mejor interpretación consulte el sitio de la"),
+                       this);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Organización Mundial de la Salud"), this);
+    QPalette navy = Label2->palette();
+    navy.setColor(QPalette::WindowText, colours::navy);
+    Label2->setPalette(navy);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setToolTip(QStringLiteral("BMI classification"));
+    Label2->setFocusPolicy(Qt::StrongFocus);
+    Label2->installEventFilter(this);
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Peso"), frame);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("kilogramos"), frame);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Altura"), frame);
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("centímetros"), frame);
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("IMC"), frame);
+    Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("kg / m²"), frame);
+    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("____________"), frame);
+
+    Edit1 = new NumericEdit(QStringLiteral("Edit1"), frame);
+    Edit2 = new NumericEdit(QStringLiteral("Edit2"), frame);
+    for (NumericEdit* edit : {Edit1, Edit2})
+        edit->onKeyPress = [this](NumericEdit* f, char16_t key) { return Edit1KeyPress(f, key); };
+    Edit3 = new QLineEdit(frame);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    setCaptionOf(Label3, Edit1);
+    setCaptionOf(Label5, Edit2);
+    setCaptionOf(Label7, Edit3);
+
+    Button1 = new QPushButton(QStringLiteral("Calcular"), frame);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm_BMI::Button1Click);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(Label3, 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(Label4, 0, 2);
+    grid->addWidget(Label5, 1, 0);
+    grid->addWidget(Edit2, 1, 1);
+    grid->addWidget(Label6, 1, 2);
+    grid->addWidget(Button1, 2, 1);
+    grid->addWidget(Label7, 3, 0);
+    grid->addWidget(Edit3, 3, 1);
+    grid->addWidget(Label8, 3, 2);
+    grid->addWidget(Label10, 4, 0, 1, 3, Qt::AlignHCenter);
+    grid->setColumnStretch(3, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Button1}) w->setFixedWidth(140);
+
+    auto* link = new QVBoxLayout;
+    link->setSpacing(2);
+    link->addWidget(Label9);
+    link->addWidget(Label2, 0, Qt::AlignLeft);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(Label1);
+    outer->addLayout(link);
+    outer->addSpacing(12);
+    outer->addWidget(frame);
+    outer->addStretch();
+    outer->addLayout(buttons);
+    setFixedSize(506, 427);
+
+    setTabOrder(Label2, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button1);
+    setTabOrder(Button1, Edit3);
+    setTabOrder(Edit3, BitBtn1);
+    Edit1->setFocus();
+}
+
+TForm_BMI::~TForm_BMI()
+{
+    for (NumericEdit* edit : {Edit1, Edit2}) edit->onKeyPress = nullptr;
+}
+
+void TForm_BMI::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+bool TForm_BMI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label2) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            Label2Click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Label2Click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+char16_t TForm_BMI::Edit1KeyPress(NumericEdit* field, char16_t key)
+{
+    try {
+        return FilterKeyOf(field, key);
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+        return 0;
+    }
+}
+
+void TForm_BMI::Button1Click()
+{
+    // A number beyond the double range has already been shown by ParseNumber; the
+    // general error report tells of it once more, and nothing changes.
+    try {
+        Calculate();
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm_BMI::Calculate()
+{
+    if (Edit1->text().isEmpty()) return;
+    bool failed = false;
+    const double weight = ParseNumber(Edit1->text(), failed);
+    if (failed) {
+        Edit1->clear();
+        return;
+    }
+    if (Edit2->text().isEmpty()) return;
+    const double height = health::HeightInMetres(ParseNumber(Edit2->text(), failed));
+    if (failed || height == 0) {
+        Edit2->clear();
+        return;
+    }
+    const double bmi = health::ComputeBmi(weight, height);
+    Edit3->setText(QString::fromStdString(FormatNumber(bmi, DecimalSeparator())));
+    ClassifyBmi(bmi);
+}
+
+void TForm_BMI::ClassifyBmi(double bmi)
+{
+    const std::string_view name = health::ClassifyBmi(bmi);
+    Label10->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TForm_BMI::Label2Click() { services().shell->open(QStringLiteral(TOLVEX_BMI_CLASSIFICATION_URL)); }
+
+}  // namespace tolvex

@@ -1,0 +1,80 @@
+#include "numeration_widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
+
+namespace tolvex {
+
+// Runs on every change of the text: upper-cases it, and turns down a typed or
+// pasted text longer than the limit (the field then keeps its previous text).
+class TypedEdit::Rules : public QValidator {
+public:
+    explicit Rules(TypedEdit* edit) : QValidator(edit), edit_(edit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        if (edit_->upperCase_) {
+            for (QChar& c : input) c = c.toUpper();
+        }
+        if (!edit_->writing_ && edit_->typingLimit_ > 0 && input.size() > edit_->typingLimit_) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    TypedEdit* edit_;
+};
+
+TypedEdit::TypedEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(name);
+    setValidator(new Rules(this));
+}
+
+void TypedEdit::writeText(const QString& text)
+{
+    const bool wasWriting = writing_;
+    writing_ = true;
+    setText(text);
+    writing_ = wasWriting;
+}
+
+LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void SetBuddyCaption(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
+}  // namespace tolvex
