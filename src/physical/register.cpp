@@ -1,5 +1,6 @@
 #include "core/tool_registry.h"
 
+#include "Unidadsup.h"
 #include "Unidadtemp.h"
 #include "Unidadvel.h"
 
@@ -9,6 +10,7 @@ void RegisterPhysicalTools()
 {
     RegisterTool(QStringLiteral("Velocidad1"), [](QWidget* owner) { return new TFormVel(owner); });
     RegisterTool(QStringLiteral("Unidades1"), [](QWidget* owner) { return new TFormTemp(owner); });
+    RegisterTool(QStringLiteral("Superficie1"), [](QWidget* owner) { return new TFormSup(owner); });
 }
 
 }  // namespace tolvex
