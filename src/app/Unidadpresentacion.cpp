@@ -83,12 +83,6 @@ QStringList calculatorCandidates()
 #endif
 }
 
-QPalette withText(QPalette p, const QColor& colour)
-{
-    p.setColor(QPalette::WindowText, colour);
-    return p;
-}
-
 // The welcome picture: a balance and a ruler, drawn rather than shipped.
 QPixmap welcomePicture()
 {
@@ -116,27 +110,6 @@ QPixmap welcomePicture()
 }
 
 }  // namespace
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    emit clicked();
-}
-
-void ClickableLabel::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-void ClickableLabel::enterEvent(QEnterEvent* event)
-{
-    QLabel::enterEvent(event);
-    emit hovered();
-}
 
 TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
 {
@@ -284,7 +257,8 @@ void TFormPrincipal::buildWelcome()
     label1->setTextFormat(Qt::PlainText);
     label1->setAlignment(Qt::AlignCenter);
     label1->setAutoFillBackground(true);
-    QPalette banner = withText(label1->palette(), colours::blue);
+    QPalette banner = label1->palette();
+    banner.setColor(QPalette::WindowText, colours::blue);
     banner.setColor(QPalette::Window, QColor(255, 255, 225));
     label1->setPalette(banner);
     QFont large = label1->font();
@@ -305,10 +279,8 @@ void TFormPrincipal::buildWelcome()
     auto* column = new QVBoxLayout;
     body->addLayout(column, 1);
     auto boldLabel = [central, column](const QString& name, const QString& text, const QColor& colour) {
-        auto* l = new ClickableLabel(text, central);
-        l->setObjectName(name);
-        l->setTextFormat(Qt::PlainText);
-        l->setPalette(withText(l->palette(), colour));
+        auto* l = new ClickableLabel(name, text, central);
+        SetTextColour(l, colour);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -323,7 +295,6 @@ void TFormPrincipal::buildWelcome()
     label3->setToolTip(QStringLiteral(TOLVEX_CUSTOMER_EMAIL_HINT));
     auto* label2 = boldLabel(QStringLiteral("Label2"), QStringLiteral("• Algún consejo comercial..."), colours::blue);
     for (ClickableLabel* l : {label4, label3}) l->setCursor(Qt::PointingHandCursor);
-    for (ClickableLabel* l : {label4, label3, label2}) l->setFocusPolicy(Qt::StrongFocus);
 
     connect(label3, &ClickableLabel::clicked, this, [this] {
         ShowOwnedBox(this, QStringLiteral("e-mail"),
@@ -352,17 +323,14 @@ void TFormPrincipal::buildWelcome()
     auto* label6 = new QLabel(QStringLiteral("Si desea ver algunos de los trabajos ya realizados:"), central);
     label6->setObjectName(QStringLiteral("Label6"));
     label6->setTextFormat(Qt::PlainText);
-    label6->setPalette(withText(label6->palette(), colours::blue));
+    SetTextColour(label6, colours::blue);
     QFont small = label6->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     label6->setFont(small);
     column->addWidget(label6);
 
-    label7_ = new ClickableLabel(QStringLiteral("Ejemplos de personalización"), central);
-    label7_->setObjectName(QStringLiteral("Label7"));
-    label7_->setTextFormat(Qt::PlainText);
+    label7_ = new ClickableLabel(QStringLiteral("Label7"), QStringLiteral("Ejemplos de personalización"), central);
     label7_->setCursor(Qt::PointingHandCursor);
-    label7_->setFocusPolicy(Qt::StrongFocus);
     QFont link = label7_->font();
     link.setBold(true);
     link.setUnderline(true);
@@ -387,7 +355,7 @@ void TFormPrincipal::buildWelcome()
     connect(escape, &QShortcut::activated, bitBtn1, &QPushButton::click);
 }
 
-void TFormPrincipal::setLabel7Colour(const QColor& colour) { label7_->setPalette(withText(label7_->palette(), colour)); }
+void TFormPrincipal::setLabel7Colour(const QColor& colour) { SetTextColour(label7_, colour); }
 
 bool TFormPrincipal::eventFilter(QObject* watched, QEvent* event)
 {

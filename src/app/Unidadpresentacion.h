@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/tool_registry.h"
+#include "core/widgets.h"
 
-#include <QLabel>
 #include <QMainWindow>
 
 class QAction;
@@ -19,21 +19,6 @@ enum class ToolVariant {
     Scoped,    // the same, the tool destroyed once the main window is back
     Guarded,   // the same, failures shown in an "Error" box owned by the main window
     OverMain,  // the main window stays visible beneath
-};
-
-// A label that reacts to a click, and to Enter or Space once it has the focus.
-class ClickableLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-    void hovered();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 };
 
 class TFormPrincipal : public QMainWindow {

@@ -1,5 +1,7 @@
 #include "converter_core.h"
 
+#include "widgets.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,9 +61,7 @@ void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QCo
         label->setTextFormat(Qt::PlainText);
         label->setText(caption);
     }
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
+    SetTextColour(label, colour);
     QFont f = label->font();
     f.setBold(bold);
     label->setFont(f);

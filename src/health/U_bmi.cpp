@@ -3,6 +3,7 @@
 #include "core/converter_core.h"
 #include "core/numeric_edit.h"
 #include "core/services.h"
+#include "core/widgets.h"
 #include "health/bmi_rules.h"
 #include "tolvex_settings.h"
 
@@ -27,12 +28,6 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-void setCaptionOf(QLabel* label, QWidget* field)
-{
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
-}
-
 }  // namespace
 
 TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
@@ -50,14 +45,12 @@ TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
         "etnias del sur de Asia."));
     Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Para una mejor interpretación consulte el sitio de la"),
                        this);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Organización Mundial de la Salud"), this);
-    QPalette navy = Label2->palette();
-    navy.setColor(QPalette::WindowText, colours::navy);
-    Label2->setPalette(navy);
+    auto* whoLink = new ClickableLabel(QStringLiteral("Label2"), QStringLiteral("Organización Mundial de la Salud"), this);
+    Label2 = whoLink;
+    SetTextColour(Label2, colours::navy);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setToolTip(QStringLiteral("BMI classification"));
-    Label2->setFocusPolicy(Qt::StrongFocus);
-    Label2->installEventFilter(this);
+    connect(whoLink, &ClickableLabel::clicked, this, &TForm_BMI::Label2Click);
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -76,9 +69,9 @@ TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
         edit->onKeyPress = [this](NumericEdit* f, char16_t key) { return Edit1KeyPress(f, key); };
     Edit3 = new QLineEdit(frame);
     Edit3->setObjectName(QStringLiteral("Edit3"));
-    setCaptionOf(Label3, Edit1);
-    setCaptionOf(Label5, Edit2);
-    setCaptionOf(Label7, Edit3);
+    SetBuddyCaption(Label3, Edit1);
+    SetBuddyCaption(Label5, Edit2);
+    SetBuddyCaption(Label7, Edit3);
 
     Button1 = new QPushButton(QStringLiteral("Calcular"), frame);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -142,25 +135,6 @@ void TForm_BMI::showEvent(QShowEvent* event)
     if (centred_) return;
     centred_ = true;
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-}
-
-bool TForm_BMI::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label2) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Label2Click();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Label2Click();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 char16_t TForm_BMI::Edit1KeyPress(NumericEdit* field, char16_t key)

@@ -38,7 +38,6 @@ public:
     void ClassifyBmi(double bmi);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

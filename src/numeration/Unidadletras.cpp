@@ -1,6 +1,7 @@
 #include "Unidadletras.h"
 
 #include "core/converter_core.h"
+#include "core/widgets.h"
 #include "core/numeric_edit.h"
 #include "core/services.h"
 #include "numeration/numeration_widgets.h"
@@ -66,14 +67,14 @@ TFormLetras::TFormLetras(QWidget* owner) : QDialog(owner)
     SpeedButton1->setFocusPolicy(Qt::StrongFocus);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormLetras::SpeedButton1Click);
 
-    Label3 = new LinkLabel(QStringLiteral("Label3"), QStringLiteral("Otros idiomas..."), this);
+    Label3 = new ClickableLabel(QStringLiteral("Label3"), QStringLiteral("Otros idiomas..."), this);
     SetTextColour(Label3, colours::blue);
     QFont underlined = Label3->font();
     underlined.setUnderline(true);
     Label3->setFont(underlined);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setToolTip(QStringLiteral(TOLVEX_WORDS_OTHER_LANGUAGES_URL));
-    connect(Label3, &LinkLabel::clicked, this, &TFormLetras::Label3Click);
+    connect(Label3, &ClickableLabel::clicked, this, &TFormLetras::Label3Click);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

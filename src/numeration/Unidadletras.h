@@ -2,6 +2,8 @@
 // on the long scale, as on a cheque.
 #pragma once
 
+#include "core/widgets.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -10,7 +12,6 @@ class QToolButton;
 
 namespace tolvex {
 
-class LinkLabel;
 class NumericEdit;
 
 class TFormLetras : public QDialog {
@@ -21,7 +22,7 @@ public:
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    LinkLabel* Label3 = nullptr;
+    ClickableLabel* Label3 = nullptr;
     NumericEdit* Edit1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;

@@ -1,6 +1,7 @@
 #include "Unidadromanos.h"
 
 #include "core/converter_core.h"
+#include "core/widgets.h"
 #include "core/services.h"
 #include "numeration/integer_text.h"
 #include "numeration/numeration_widgets.h"
@@ -79,13 +80,13 @@ TFormRomanos::TFormRomanos(QWidget* owner) : QDialog(owner), savedToolTipPalette
     SetBuddyCaption(Label1, Edit1);
     SetBuddyCaption(Label2, Edit2);
 
-    Label3 = new LinkLabel(QStringLiteral("Label3"), QStringLiteral("Convención"), this);
+    Label3 = new ClickableLabel(QStringLiteral("Label3"), QStringLiteral("Convención"), this);
     SetTextColour(Label3, colours::purple);
     QFont underlined = Label3->font();
     underlined.setUnderline(true);
     Label3->setFont(underlined);
     Label3->setCursor(Qt::WhatsThisCursor);
-    connect(Label3, &LinkLabel::clicked, this, &TFormRomanos::Label3Click);
+    connect(Label3, &ClickableLabel::clicked, this, &TFormRomanos::Label3Click);
 
     BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -2,6 +2,8 @@
 // with ")" as the thousands mark for numbers from 4000 on.
 #pragma once
 
+#include "core/widgets.h"
+
 #include <QDialog>
 #include <QPalette>
 
@@ -10,7 +12,6 @@ class QPushButton;
 
 namespace tolvex {
 
-class LinkLabel;
 class TypedEdit;
 
 // The convention for numbers from 4000 on, shown by the "Convención" label.
@@ -24,7 +25,7 @@ public:
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    LinkLabel* Label3 = nullptr;
+    ClickableLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     TypedEdit* Edit1 = nullptr;  // Arabic
     TypedEdit* Edit2 = nullptr;  // Roman

@@ -1,6 +1,7 @@
 #include "Unitdadbase.h"
 
 #include "core/converter_core.h"
+#include "core/widgets.h"
 #include "numeration/base_rules.h"
 #include "numeration/numeration_widgets.h"
 

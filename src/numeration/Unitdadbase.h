@@ -1,6 +1,8 @@
 // Number bases: a whole number rewritten from one base (2 to 36) into another.
 #pragma once
 
+#include "core/widgets.h"
+
 #include <QDialog>
 
 class QComboBox;

@@ -1,7 +1,5 @@
 #include "numeration_widgets.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QValidator>
 
 namespace tolvex {
@@ -37,44 +35,6 @@ void TypedEdit::writeText(const QString& text)
     writing_ = true;
     setText(text);
     writing_ = wasWriting;
-}
-
-LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent)
-{
-    setObjectName(name);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit clicked();
-        return;
-    default:
-        QLabel::keyPressEvent(event);
-    }
-}
-
-void SetBuddyCaption(QLabel* label, QWidget* field)
-{
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    widget->setPalette(p);
 }
 
 }  // namespace tolvex

@@ -1,7 +1,6 @@
 // Small widgets shared by the numeration windows.
 #pragma once
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace tolvex {
@@ -30,24 +29,5 @@ private:
     bool upperCase_ = false;
     bool writing_ = false;
 };
-
-// A label that reacts to a click, and to Enter or Space once it has the focus.
-class LinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    LinkLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-// Makes `label` the caption of `field`: its buddy, and the field's accessible name.
-void SetBuddyCaption(QLabel* label, QWidget* field);
-
-// The widget's text drawn in `colour`.
-void SetTextColour(QWidget* widget, const QColor& colour);
 
 }  // namespace tolvex
