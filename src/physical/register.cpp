@@ -3,6 +3,7 @@
 #include "Unidadsup.h"
 #include "Unidadtemp.h"
 #include "Unidadvel.h"
+#include "Unidadvol.h"
 
 namespace tolvex {
 
@@ -11,6 +12,7 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Velocidad1"), [](QWidget* owner) { return new TFormVel(owner); });
     RegisterTool(QStringLiteral("Unidades1"), [](QWidget* owner) { return new TFormTemp(owner); });
     RegisterTool(QStringLiteral("Superficie1"), [](QWidget* owner) { return new TFormSup(owner); });
+    RegisterTool(QStringLiteral("Volumenycapacidad1"), [](QWidget* owner) { return new TFormVol(owner); });
 }
 
 }  // namespace tolvex
