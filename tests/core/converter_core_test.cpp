@@ -17,27 +17,12 @@ using namespace tolvex::test;
 
 namespace {
 
-class ProtocolTest : public GuiTest, public ::testing::WithParamInterface<char> {
+class ProtocolTest : public WindowTest<TFormVel> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<TFormVel>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
     NumericEdit* edit(int n) const { return window->field(n); }
-    QString text(int n) const { return edit(n)->text(); }
-    std::unique_ptr<TFormVel> window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, ProtocolTest, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+TOLVEX_WITH_BOTH_SEPARATORS(ProtocolTest);
 
 TEST_P(ProtocolTest, SeparatorAloneIsIncompleteThenAFigureCompletesIt)
 {

@@ -11,27 +11,12 @@ using namespace tolvex::test;
 
 namespace {
 
-class TemperatureTest : public GuiTest, public ::testing::WithParamInterface<char> {
+class TemperatureTest : public WindowTest<TFormTemp> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<TFormTemp>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    QString text(int n) const { return window->field(n)->text(); }
     QColor kelvinColour() const { return window->caption(4)->palette().color(QPalette::WindowText); }
-    std::unique_ptr<TFormTemp> window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, TemperatureTest, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+TOLVEX_WITH_BOTH_SEPARATORS(TemperatureTest);
 
 TEST_P(TemperatureTest, ScalesWithTheirOffsets)
 {

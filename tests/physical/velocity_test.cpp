@@ -11,30 +11,15 @@ using namespace tolvex::test;
 
 namespace {
 
-class VelocityTest : public GuiTest, public ::testing::WithParamInterface<char> {
+class VelocityTest : public WindowTest<TFormVel> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<TFormVel>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    QString text(int n) const { return window->field(n)->text(); }
     void expectTexts(const std::map<int, QString>& expected)
     {
         for (const auto& [n, t] : expected) EXPECT_EQ(text(n), localised(t)) << "Edit" << n;
     }
-    std::unique_ptr<TFormVel> window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, VelocityTest, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+TOLVEX_WITH_BOTH_SEPARATORS(VelocityTest);
 
 const std::map<int, QString> kHundredKmH{
     {1, "100"},      {2, "0.02778"},  {3, "27.77778"}, {4, "0.08163"},  {5, "9.26566801296823E-8"},

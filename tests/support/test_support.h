@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -66,6 +68,33 @@ protected:
     static void showActive(QWidget* window);
 };
 
+// A window test run once with "." and once with "," as the decimal separator: a
+// fresh window, shown and active, for every test.
+template <class Window>
+class WindowTest : public GuiTest, public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SetDecimalSeparator(GetParam());
+        window = std::make_unique<Window>();
+        showActive(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        GuiTest::TearDown();
+    }
+    // The text of the unit field "Edit<n>".
+    QString text(int n) const { return window->field(n)->text(); }
+    std::unique_ptr<Window> window;
+};
+
+inline std::string SeparatorName(const ::testing::TestParamInfo<char>& info)
+{
+    return info.param == '.' ? "point" : "comma";
+}
+
 // Gives the field the focus and types the keys one by one, as a user does.
 void typeInto(QWidget* field, const QString& keys);
 // Selects the whole text of the focused field, then types the keys over it.
@@ -74,3 +103,7 @@ void retype(QWidget* field, const QString& keys);
 QString localised(QString text);
 
 }  // namespace tolvex::test
+
+// Runs a WindowTest suite with both decimal separators.
+#define TOLVEX_WITH_BOTH_SEPARATORS(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Separators, Suite, ::testing::Values('.', ','), ::tolvex::test::SeparatorName)
