@@ -34,10 +34,12 @@ bool LinkedConverter::makeLink(NumericEdit* source, size_t index)
 bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
 {
     NumericEdit* target = field(link.target);
+    if (link.onlyFromActive && source != ActiveEdit) return false;
     if (link.skipWhenActive && target == ActiveEdit) return false;
     for (const bool* busy : link.busyFlags) {
         if (*busy) return false;
     }
+    if (link.handOver) ActiveEdit = target;
 
     const auto write = [&] {
         if (link.fixedText && field(link.fixedText->field)->text() == link.fixedText->shows) {

@@ -29,6 +29,8 @@ struct Link {
     Display display = Rounded(6);
     std::vector<const bool*> busyFlags;    // any of them set skips the link
     bool skipWhenActive = true;            // the target is ActiveEdit: skipped
+    bool onlyFromActive = false;           // made only while the source is ActiveEdit
+    bool handOver = false;                 // the target becomes ActiveEdit, then is written
     int from = 0;                          // the value multiplied: 0 for the source's own
     bool copyText = false;                 // the target takes the source's value and its text as is
 
@@ -53,6 +55,20 @@ struct Link {
     // Made even when the target is ActiveEdit.
     Link& evenIntoActive()
     {
+        skipWhenActive = false;
+        return *this;
+    }
+    // Made only when the update started in the source (typed there, or handed to it).
+    Link& whenSourceActive()
+    {
+        onlyFromActive = true;
+        return *this;
+    }
+    // Hands the update on: the target becomes ActiveEdit, as if the user were typing
+    // there, and is written.
+    Link& handingOver()
+    {
+        handOver = true;
         skipWhenActive = false;
         return *this;
     }
