@@ -1,6 +1,7 @@
 // One keystroke in a converter window, from the key event to every field written.
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
+#include "physical/Unidadvol.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,6 +43,46 @@ void BM_VelocityKeystroke(benchmark::State& state) { keystroke<tolvex::TFormVel>
 void BM_VelocityKeystrokeInLeaf(benchmark::State& state) { keystroke<tolvex::TFormVel>(state, 7); }
 BENCHMARK(BM_VelocityKeystroke);
 BENCHMARK(BM_VelocityKeystrokeInLeaf);
+
+// The volume window has no base field: one key spreads through its 26-field
+// network, hub to hub, until every field but the one typed in is written.
+// Each iteration alternates a digit and Backspace, so it changes every field.
+void volumeKeystroke(benchmark::State& state, int fieldNumber)
+{
+    tolvex::TFormVol window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    auto* field = window.field(fieldNumber);
+    field->setFocus();
+    field->selectAll();
+    if (!field->hasFocus()) {
+        state.SkipWithError("the field did not get the keyboard focus");
+        return;
+    }
+    typeKey(field, Qt::Key_1, QStringLiteral("1"));
+    for (int i = 1; i <= 26; ++i) {
+        if (i != fieldNumber && window.field(i)->text() == QLatin1String("0")) {
+            state.SkipWithError("a key did not reach every field");
+            return;
+        }
+    }
+    bool add = true;
+    for (auto _ : state) {
+        if (add) typeKey(field, Qt::Key_7, QStringLiteral("7"));
+        else typeKey(field, Qt::Key_Backspace, QString());
+        add = !add;
+    }
+    if (window.field(fieldNumber == 1 ? 2 : 1)->text().isEmpty()) state.SkipWithError("the network was emptied");
+}
+
+// Cubic yard: the longest path (yd -> cu in -> cm3 -> water litre -> m3 ...).
+void BM_VolumeKeystrokeInCubicYard(benchmark::State& state) { volumeKeystroke(state, 6); }
+void BM_VolumeKeystrokeInCubicMetre(benchmark::State& state) { volumeKeystroke(state, 1); }
+void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { volumeKeystroke(state, 19); }
+BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 
