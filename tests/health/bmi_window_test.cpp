@@ -15,28 +15,14 @@ using namespace tolvex::test;
 
 namespace {
 
-class BmiWindowTest : public GuiTest, public ::testing::WithParamInterface<char> {
+class BmiWindowTest : public WindowTest<TForm_BMI> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<TForm_BMI>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
     void calculate() { QTest::mouseClick(window->Button1, Qt::LeftButton); }
     QString index() const { return window->Edit3->text(); }
     QString weightClass() const { return window->Label10->text(); }
-    std::unique_ptr<TForm_BMI> window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, BmiWindowTest, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+TOLVEX_WITH_BOTH_SEPARATORS(BmiWindowTest);
 
 TEST_P(BmiWindowTest, CalcularShowsTheIndexAndItsClass)
 {

@@ -19,38 +19,10 @@ namespace {
 
 constexpr int kFields = 19;
 
-class LengthTest : public GuiTest, public ::testing::WithParamInterface<char> {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<TForm3>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    NumericEdit* edit(int n) const { return window->field(n); }
-    QString text(int n) const { return edit(n)->text(); }
-    void expectTexts(const std::map<int, QString>& expected, const QString& context)
-    {
-        for (const auto& [n, t] : expected)
-            EXPECT_EQ(text(n), localised(t)) << "Edit" << n << " after " << context.toStdString();
-    }
-    bool allEmpty() const
-    {
-        for (int i = 1; i <= kFields; ++i)
-            if (!text(i).isEmpty()) return false;
-        return true;
-    }
-    std::unique_ptr<TForm3> window;
+class LengthTest : public WindowTest<TForm3> {
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, LengthTest, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+TOLVEX_WITH_BOTH_SEPARATORS(LengthTest);
 
 // One metre. The thousandths of an inch come from the inch field's rounded text.
 const std::map<int, QString> kOneMetre{

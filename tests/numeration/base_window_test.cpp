@@ -14,23 +14,8 @@ using namespace tolvex::test;
 
 namespace {
 
-class BaseWindowTest : public GuiTest {
+class BaseWindowTest : public OneWindowTest<TFormBase> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        open();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    void open()
-    {
-        window = std::make_unique<TFormBase>();
-        showActive(window.get());
-    }
     // Types a base into a base box over its whole text, as a user does.
     static void chooseBase(QComboBox* box, const QString& base)
     {
@@ -38,7 +23,6 @@ protected:
         box->lineEdit()->selectAll();
         QTest::keyClicks(box, base);
     }
-    std::unique_ptr<TFormBase> window;
 };
 
 TEST_F(BaseWindowTest, StartsAtZeroInBaseTen)

@@ -17,23 +17,8 @@ namespace {
 const QString kNotRomanTail = QStringLiteral(" no es un número romano \n(o excede la capacidad de cálculo).");
 const QString kHintTail = QStringLiteral("\nPuede copiar este número, y pegarlo en otra aplicación.");
 
-class RomanWindowTest : public GuiTest {
+class RomanWindowTest : public OneWindowTest<TFormRomanos> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        open();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    void open()
-    {
-        window = std::make_unique<TFormRomanos>();
-        showActive(window.get());
-    }
     QString arabic() const { return window->Edit1->text(); }
     QString roman() const { return window->Edit2->text(); }
     // The texts of the messages shown since the last call.
@@ -52,7 +37,6 @@ protected:
         QTest::mouseMove(window->Edit2, QPoint(12, 6));
         return window->Edit2->toolTip();
     }
-    std::unique_ptr<TFormRomanos> window;
 };
 
 TEST_F(RomanWindowTest, ArabicNumbersAreWrittenInRomanAsTyped)

@@ -17,21 +17,9 @@ using namespace tolvex::test;
 
 namespace {
 
-class WordsWindowTest : public GuiTest {
+class WordsWindowTest : public OneWindowTest<TFormLetras> {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        window = std::make_unique<TFormLetras>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
     QString words() const { return window->Memo1->toPlainText(); }
-    std::unique_ptr<TFormLetras> window;
 };
 
 TEST_F(WordsWindowTest, WordsFollowTheTyping)

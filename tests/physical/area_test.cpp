@@ -19,35 +19,10 @@ namespace {
 
 constexpr int kFields = 13;
 
-class AreaTest : public GuiTest, public ::testing::WithParamInterface<char> {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<TFormSup>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    NumericEdit* edit(int n) const { return window->field(n); }
-    QString text(int n) const { return edit(n)->text(); }
-    void expectTexts(const std::map<int, QString>& expected, const char* context)
-    {
-        for (const auto& [n, t] : expected) EXPECT_EQ(text(n), localised(t)) << "Edit" << n << " after " << context;
-    }
-    void expectAllEmpty(const char* context)
-    {
-        for (int i = 1; i <= kFields; ++i) EXPECT_EQ(text(i), QString()) << "Edit" << i << " after " << context;
-    }
-    std::unique_ptr<TFormSup> window;
+class AreaTest : public WindowTest<TFormSup> {
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, AreaTest, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+TOLVEX_WITH_BOTH_SEPARATORS(AreaTest);
 
 struct Typed {
     int field;
@@ -139,12 +114,12 @@ TEST_P(AreaTest, EmptyingAnyFieldEmptiesEveryField)
     for (int n : {1, 3, 5, 6, 10, 13}) {
         retype(edit(n), QStringLiteral("7"));
         QTest::keyClick(edit(n), Qt::Key_Backspace);
-        expectAllEmpty("Backspace");
+        EXPECT_TRUE(allEmpty()) << "Backspace";
     }
     retype(edit(4), QStringLiteral("7"));
     edit(4)->selectAll();
     QTest::keyClick(edit(4), Qt::Key_Delete);
-    expectAllEmpty("Delete");
+    EXPECT_TRUE(allEmpty()) << "Delete";
 }
 
 TEST_P(AreaTest, PastedNonNumberShowsTheFieldsTextThenEmptiesEverything)
@@ -161,7 +136,7 @@ TEST_P(AreaTest, PastedNonNumberShowsTheFieldsTextThenEmptiesEverything)
         EXPECT_EQ(shown[0].caption, QStringLiteral("Error"));
         EXPECT_EQ(shown[0].icon, MessageIcon::Information);
         EXPECT_EQ(shown[0].text, QStringLiteral("12a\nno es un número válido."));
-        expectAllEmpty("a pasted letter");
+        EXPECT_TRUE(allEmpty()) << "a pasted letter";
     }
 }
 

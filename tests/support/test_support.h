@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -68,39 +69,69 @@ protected:
     static void showActive(QWidget* window);
 };
 
-// A window test run once with "." and once with "," as the decimal separator: a
-// fresh window, shown and active, for every test.
-template <class Window>
-class WindowTest : public GuiTest, public ::testing::WithParamInterface<char> {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        SetDecimalSeparator(GetParam());
-        window = std::make_unique<Window>();
-        showActive(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        GuiTest::TearDown();
-    }
-    // The text of the unit field "Edit<n>".
-    QString text(int n) const { return window->field(n)->text(); }
-    std::unique_ptr<Window> window;
-};
-
-inline std::string SeparatorName(const ::testing::TestParamInfo<char>& info)
-{
-    return info.param == '.' ? "point" : "comma";
-}
-
 // Gives the field the focus and types the keys one by one, as a user does.
 void typeInto(QWidget* field, const QString& keys);
 // Selects the whole text of the focused field, then types the keys over it.
 void retype(QWidget* field, const QString& keys);
 // The text with "." replaced by the decimal separator in force.
 QString localised(QString text);
+
+// A test of one window: a fresh window, shown and active, for every test.
+template <class Window>
+class OneWindowTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        open();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        GuiTest::TearDown();
+    }
+    // Replaces the window with a fresh one, as a new opening from the menu would.
+    void open()
+    {
+        window = std::make_unique<Window>();
+        showActive(window.get());
+    }
+    std::unique_ptr<Window> window;
+};
+
+// A converter window test run once with "." and once with "," as the decimal
+// separator (see TOLVEX_WITH_BOTH_SEPARATORS).
+template <class Window>
+class WindowTest : public OneWindowTest<Window>, public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SetDecimalSeparator(this->GetParam());
+        this->open();
+    }
+    // The unit field "Edit<n>" and its text.
+    auto* edit(int n) const { return this->window->field(n); }
+    QString text(int n) const { return edit(n)->text(); }
+    // Each field shows its expected text, written with "." for the separator.
+    void expectTexts(const std::map<int, QString>& expected, const QString& context = {}) const
+    {
+        for (const auto& [n, t] : expected)
+            EXPECT_EQ(text(n), localised(t)) << "Edit" << n << " after " << context.toStdString();
+    }
+    // Every unit field, Edit1 up to the last, is empty.
+    bool allEmpty() const
+    {
+        for (int i = 1; this->window->field(i); ++i)
+            if (!text(i).isEmpty()) return false;
+        return true;
+    }
+};
+
+inline std::string SeparatorName(const ::testing::TestParamInfo<char>& info)
+{
+    return info.param == '.' ? "point" : "comma";
+}
 
 }  // namespace tolvex::test
 
