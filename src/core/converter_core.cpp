@@ -206,9 +206,9 @@ void ConverterWindow::ClearUnitFields(bool resetParseFailed)
     }
 }
 
-void ConverterWindow::ResetToHundred(NumericEdit* base)
+void ConverterWindow::ResetToHundred(NumericEdit* base, const QString& message)
 {
-    ShowPlainMessage(QStringLiteral("Este número excede la capacidad de cálculo"));
+    ShowPlainMessage(message);
     setValue(base->number(), 0.0);
     ActiveEdit = base;
     base->setFocus();

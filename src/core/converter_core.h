@@ -106,9 +106,10 @@ protected:
     // Empties every "Edit<i>"; each emptied field's change handler runs.
     virtual void ClearUnitFields();
     void ClearUnitFields(bool resetParseFailed);
-    // Overflow recovery of a base field: message, empty base, then "1", "0", "0"
-    // typed into it later through posted keys.
-    void ResetToHundred(NumericEdit* base);
+    // Overflow recovery of a field: the message, the field emptied with the focus,
+    // then "1", "0", "0" typed into it later through posted keys.
+    void ResetToHundred(NumericEdit* base,
+                        const QString& message = QStringLiteral("Este número excede la capacidad de cálculo"));
 
     // Stores `v` (narrowed, failing outside the double range) as the field's value,
     // then writes its display; the field's change handler runs before this returns.

@@ -271,15 +271,6 @@ void TForm3::BigNumberReset()
 
 // Centimetres beyond what can be shown: start again from 100 cm, typed into the
 // centimetre field once this update is over.
-void TForm3::CentimetresTooLarge()
-{
-    ShowPlainMessage(QStringLiteral("Esto así no funciona... "));
-    NumericEdit* centimetre = field(3);
-    setValue(3, 0.0);
-    ActiveEdit = centimetre;
-    centimetre->setFocus();
-    writeText(centimetre, QString());
-    services().keys->post(centimetre, KeypadDigits(QStringLiteral("100")), 100);
-}
+void TForm3::CentimetresTooLarge() { ResetToHundred(field(3), QStringLiteral("Esto así no funciona... ")); }
 
 }  // namespace tolvex

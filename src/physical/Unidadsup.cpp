@@ -168,15 +168,6 @@ void TFormSup::FormShortCut() { close(); }
 
 // Square centimetres beyond what can be shown: start again from 100 m², typed
 // into the square-metre field once this update is over.
-void TFormSup::SquareMetresTooLarge()
-{
-    ShowPlainMessage(QStringLiteral("Esto así no funciona... "));
-    NumericEdit* squareMetre = field(3);
-    setValue(3, 0.0);
-    ActiveEdit = squareMetre;
-    squareMetre->setFocus();
-    writeText(squareMetre, QString());
-    services().keys->post(squareMetre, KeypadDigits(QStringLiteral("100")), 100);
-}
+void TFormSup::SquareMetresTooLarge() { ResetToHundred(field(3), QStringLiteral("Esto así no funciona... ")); }
 
 }  // namespace tolvex

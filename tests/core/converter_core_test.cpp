@@ -179,13 +179,7 @@ TEST_P(ProtocolTest, FieldsAreNamedByTheirCaptionsAndTabFollowsTheColumns)
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit(5));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("velocidad de la luz"));
-    std::vector<QString> order;
-    QWidget* w = edit(1);
-    for (int i = 0; i < 10; ++i) {
-        auto* button = qobject_cast<QPushButton*>(w);
-        order.push_back(button ? button->text() : w->objectName());
-        do w = w->nextInFocusChain(); while (w->focusPolicy() == Qt::NoFocus);
-    }
+    const std::vector<QString> order = tabOrderFrom(edit(1), 10);
     const std::vector<QString> expected{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
                                         "Edit6", "Edit9", "Edit7", "Edit8", "Volver"};
     EXPECT_EQ(order, expected);

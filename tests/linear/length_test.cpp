@@ -187,13 +187,7 @@ TEST_P(LengthTest, CaptionsLimitsAndTabOrder)
     EXPECT_EQ(window->caption(10)->palette().color(QPalette::WindowText), colours::navy);
     for (int i = 1; i <= kFields; ++i) EXPECT_EQ(edit(i)->maxLength(), 310) << "Edit" << i;
 
-    std::vector<QString> order;
-    QWidget* w = edit(15);
-    for (int i = 0; i < kFields + 1; ++i) {
-        auto* button = qobject_cast<QPushButton*>(w);
-        order.push_back(button ? button->text() : w->objectName());
-        do w = w->nextInFocusChain(); while (w->focusPolicy() == Qt::NoFocus);
-    }
+    const std::vector<QString> order = tabOrderFrom(edit(15), kFields + 1);
     const std::vector<QString> expected{"Edit15", "Edit1",  "Edit12", "Edit13", "Edit2", "Edit14", "Edit3",
                                         "Edit11", "Edit16", "Edit17", "Edit19", "Edit18", "Edit4", "Edit5",
                                         "Edit6",  "Edit7",  "Edit8",  "Edit9",  "Edit10", "Volver"};

@@ -196,13 +196,7 @@ TEST_P(AreaTest, CaptionsNameTheFieldsAndTabFollowsTheColumns)
     EXPECT_EQ(window->caption(9)->palette().color(QPalette::WindowText), colours::navy);
     EXPECT_EQ(window->caption(11)->buddy(), edit(11));
 
-    std::vector<QString> order;
-    QWidget* w = edit(1);
-    for (int i = 0; i < kFields + 1; ++i) {
-        auto* button = qobject_cast<QPushButton*>(w);
-        order.push_back(button ? button->text() : w->objectName());
-        do w = w->nextInFocusChain(); while (w->focusPolicy() == Qt::NoFocus);
-    }
+    const std::vector<QString> order = tabOrderFrom(edit(1), kFields + 1);
     const std::vector<QString> expected{"Edit1", "Edit2", "Edit12", "Edit10", "Edit3", "Edit4", "Edit13",
                                         "Edit5", "Edit6", "Edit7",  "Edit8",  "Edit9", "Edit11", "Volver"};
     EXPECT_EQ(order, expected);

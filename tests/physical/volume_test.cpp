@@ -179,13 +179,7 @@ TEST_P(VolumeTest, CaptionsHintsAndTabOrder)
     EXPECT_NE(std::find(headings.begin(), headings.end(), QStringLiteral("G.B.")), headings.end());
     EXPECT_NE(std::find(headings.begin(), headings.end(), QStringLiteral("EE.UU.")), headings.end());
 
-    std::vector<QString> order;
-    QWidget* w = edit(1);
-    for (int i = 0; i < kFields + 1; ++i) {
-        auto* button = qobject_cast<QPushButton*>(w);
-        order.push_back(button ? button->text() : w->objectName());
-        do w = w->nextInFocusChain(); while (w->focusPolicy() == Qt::NoFocus);
-    }
+    const std::vector<QString> order = tabOrderFrom(edit(1), kFields + 1);
     const std::vector<QString> expected{"Edit1",  "Edit15", "Edit2",  "Edit26", "Edit16", "Edit4",  "Edit25",
                                         "Edit5",  "Edit6",  "Edit22", "Edit3",  "Edit12", "Edit13", "Edit9",
                                         "Edit8",  "Edit7",  "Edit14", "Edit11", "Edit17", "Edit18", "Edit19",

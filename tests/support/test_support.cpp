@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace tolvex::test {
@@ -66,6 +67,19 @@ void retype(QWidget* field, const QString& keys)
     field->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     typeInto(field, keys);
+}
+
+std::vector<QString> tabOrderFrom(QWidget* first, int count)
+{
+    std::vector<QString> order;
+    QWidget* w = first;
+    for (int i = 0; i < count; ++i) {
+        auto* button = qobject_cast<QPushButton*>(w);
+        order.push_back(button ? button->text() : w->objectName());
+        do w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus);
+    }
+    return order;
 }
 
 QString localised(QString text)

@@ -73,6 +73,9 @@ protected:
 void typeInto(QWidget* field, const QString& keys);
 // Selects the whole text of the focused field, then types the keys over it.
 void retype(QWidget* field, const QString& keys);
+// The names of `count` widgets met by pressing Tab from `first` ("Edit<n>", or a
+// button's caption).
+std::vector<QString> tabOrderFrom(QWidget* first, int count);
 // The text with "." replaced by the decimal separator in force.
 QString localised(QString text);
 
