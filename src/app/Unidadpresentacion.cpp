@@ -14,7 +14,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace tolvex {
 
@@ -144,89 +146,102 @@ QAction* TFormPrincipal::addCommand(QMenu* menu, const QString& name, const QStr
 void TFormPrincipal::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto submenu = [this](QMenu* parent, const QString& name, const QString& caption) {
-        QMenu* m = parent->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        return m;
+    // The menu from the top: each entry lies one level below the last entry with a
+    // smaller depth; a depth-0 entry is on the bar, an entry with children a submenu.
+    struct MenuEntry {
+        int depth;
+        const char* name;
+        const char* caption;
     };
-    auto topMenu = [bar](const QString& name, const QString& caption) {
-        QMenu* m = bar->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        return m;
+    static constexpr MenuEntry kMenu[] = {
+        {0, "Archivo1", "&Archivo"},
+        {1, "Donaciones1", "Donaciones"},
+        {1, "Cmopersonalizar2", "Cómo personalizar..."},
+        {1, "Salir1", "&Salir"},
+        {0, "Otros1", "Unidades de medida"},
+        {1, "Numeracin1", "&Numeración"},
+        {2, "Prefijos1", "Prefijos"},
+        {2, "N1", "-"},
+        {2, "Basedenumeracin2", "Base de numeración"},
+        {2, "Romanos1", "Romanos"},
+        {2, "Aletras1", "A letras"},
+        {1, "ngulo1", "Geometría"},
+        {2, "ngulosplanos1", "Ángulos planos"},
+        {2, "FuncionesTrigonomtricas1", "Funciones Trigonométricas"},
+        {1, "N2", "-"},
+        {1, "Ms1", "&Lineales"},
+        {2, "Longitud1", "Longitud"},
+        {2, "Fraccindepulgada1", "Pulgada y fracción"},
+        {2, "Piesacm1", "Pies y pulgadas"},
+        {2, "Grficas1", "Gráficas"},
+        {2, "Zapatos2", "Zapatos"},
+        {1, "Superficie1", "&Superficie"},
+        {1, "Volumenycapacidad1", "&Volumen y capacidad"},
+        {1, "Masa1", "&Masa"},
+        {1, "Densidad1", "&Densidad"},
+        {1, "Peso1", "&Peso"},
+        {1, "P1", "Presión"},
+        {1, "Temperatura1", "Temperatura"},
+        {2, "Unidades1", "Unidades"},
+        {2, "SensacinTrmica1", "Sensación Térmica"},
+        {1, "Velocidad1", "Velocidad"},
+        {1, "Fluidos1", "Fluidos"},
+        {2, "Caudal1", "Caudal"},
+        {2, "VelocidaddeFiltrado1", "Velocidad de Filtrado"},
+        {1, "Tiempo1", "Tiempo"},
+        {1, "Energa1", "Energía"},
+        {1, "Potencia", "Potencia"},
+        {1, "Electricidad1", "Electricidad"},
+        {2, "CdigoResistencias1", "Resistencias eléctricas"},
+        {2, "Cables1", "Equiv. AWG / IEC 60228"},
+        {2, "ClculodeConductores1", "Cálculo de Conductores"},
+        {1, "Iluminacin1", "Iluminación"},
+        {1, "Datos1", "Datos"},
+        {1, "N5", "-"},
+        {1, "Biolgicas1", "Salud"},
+        {2, "Cnicas1", "Datos Clínicos"},
+        {2, "ndicedeMasaCorporal1", "Índice de Masa Corporal"},
+        {1, "N4", "-"},
+        {1, "MedidasAntiguas1", "Medidas Antiguas"},
+        {2, "MedidasantiguasdeAndaluca1", "Medidas antiguas de Andalucía"},
+        {2, "MedidasantiguasdeValencia1", "Medidas antiguas de Valencia"},
+        {1, "N6", "-"},
+        {1, "Hierros1", "Hierros"},
+        {2, "Redondos1", "Redondos"},
+        {2, "Mallas1", "Mallas"},
+        {0, "Divisasonline1", "Divisas  "},
+        {1, "Conversoronline1", "Conversor \"on-line\""},
+        {0, "Calculadora1", "Calculadora"},
+        {0, "Acercade1", "Ayuda"},
+        {1, "Donaciones2", "Donaciones"},
+        {1, "Cmopersonalizar1", "Cómo personalizar..."},
+        {1, "Lame1", "Léame"},
+        {1, "Acercade2", "Acerca de..."},
     };
+    constexpr size_t count = std::size(kMenu);
 
-    QMenu* archivo = topMenu(QStringLiteral("Archivo1"), QStringLiteral("&Archivo"));
-    addCommand(archivo, QStringLiteral("Donaciones1"), QStringLiteral("Donaciones"));
-    addCommand(archivo, QStringLiteral("Cmopersonalizar2"), QStringLiteral("Cómo personalizar..."));
-    addCommand(archivo, QStringLiteral("Salir1"), QStringLiteral("&Salir"));
+    std::vector<QMenu*> open;  // the menu at each depth below the bar
+    for (size_t k = 0; k < count; ++k) {
+        const MenuEntry& e = kMenu[k];
+        const QString name = QLatin1String(e.name);
+        const QString caption = QString::fromUtf8(e.caption);
+        const bool hasChildren = k + 1 < count && kMenu[k + 1].depth > e.depth;
+        open.resize(static_cast<size_t>(e.depth));
+        if (hasChildren) {
+            QMenu* m = e.depth == 0 ? bar->addMenu(caption) : open.back()->addMenu(caption);
+            m->setObjectName(name);
+            m->menuAction()->setObjectName(name);
+            open.push_back(m);
+        } else if (e.depth == 0) {
+            bar->addAction(caption)->setObjectName(name);
+        } else {
+            addCommand(open.back(), name, caption);
+        }
+    }
 
-    QMenu* otros = topMenu(QStringLiteral("Otros1"), QStringLiteral("Unidades de medida"));
-    QMenu* numeracion = submenu(otros, QStringLiteral("Numeracin1"), QStringLiteral("&Numeración"));
-    addCommand(numeracion, QStringLiteral("Prefijos1"), QStringLiteral("Prefijos"));
-    addCommand(numeracion, QStringLiteral("N1"), QStringLiteral("-"));
-    addCommand(numeracion, QStringLiteral("Basedenumeracin2"), QStringLiteral("Base de numeración"));
-    addCommand(numeracion, QStringLiteral("Romanos1"), QStringLiteral("Romanos"));
-    addCommand(numeracion, QStringLiteral("Aletras1"), QStringLiteral("A letras"));
-    QMenu* geometria = submenu(otros, QStringLiteral("ngulo1"), QStringLiteral("Geometría"));
-    addCommand(geometria, QStringLiteral("ngulosplanos1"), QStringLiteral("Ángulos planos"));
-    addCommand(geometria, QStringLiteral("FuncionesTrigonomtricas1"), QStringLiteral("Funciones Trigonométricas"));
-    addCommand(otros, QStringLiteral("N2"), QStringLiteral("-"));
-    QMenu* lineales = submenu(otros, QStringLiteral("Ms1"), QStringLiteral("&Lineales"));
-    addCommand(lineales, QStringLiteral("Longitud1"), QStringLiteral("Longitud"));
-    addCommand(lineales, QStringLiteral("Fraccindepulgada1"), QStringLiteral("Pulgada y fracción"));
-    addCommand(lineales, QStringLiteral("Piesacm1"), QStringLiteral("Pies y pulgadas"));
-    addCommand(lineales, QStringLiteral("Grficas1"), QStringLiteral("Gráficas"));
-    addCommand(lineales, QStringLiteral("Zapatos2"), QStringLiteral("Zapatos"));
-    addCommand(otros, QStringLiteral("Superficie1"), QStringLiteral("&Superficie"));
-    addCommand(otros, QStringLiteral("Volumenycapacidad1"), QStringLiteral("&Volumen y capacidad"));
-    addCommand(otros, QStringLiteral("Masa1"), QStringLiteral("&Masa"));
-    addCommand(otros, QStringLiteral("Densidad1"), QStringLiteral("&Densidad"));
-    addCommand(otros, QStringLiteral("Peso1"), QStringLiteral("&Peso"));
-    addCommand(otros, QStringLiteral("P1"), QStringLiteral("Presión"));
-    QMenu* temperatura = submenu(otros, QStringLiteral("Temperatura1"), QStringLiteral("Temperatura"));
-    addCommand(temperatura, QStringLiteral("Unidades1"), QStringLiteral("Unidades"));
-    addCommand(temperatura, QStringLiteral("SensacinTrmica1"), QStringLiteral("Sensación Térmica"));
-    addCommand(otros, QStringLiteral("Velocidad1"), QStringLiteral("Velocidad"));
-    QMenu* fluidos = submenu(otros, QStringLiteral("Fluidos1"), QStringLiteral("Fluidos"));
-    addCommand(fluidos, QStringLiteral("Caudal1"), QStringLiteral("Caudal"));
-    addCommand(fluidos, QStringLiteral("VelocidaddeFiltrado1"), QStringLiteral("Velocidad de Filtrado"));
-    addCommand(otros, QStringLiteral("Tiempo1"), QStringLiteral("Tiempo"));
-    addCommand(otros, QStringLiteral("Energa1"), QStringLiteral("Energía"));
-    addCommand(otros, QStringLiteral("Potencia"), QStringLiteral("Potencia"));
-    QMenu* electricidad = submenu(otros, QStringLiteral("Electricidad1"), QStringLiteral("Electricidad"));
-    addCommand(electricidad, QStringLiteral("CdigoResistencias1"), QStringLiteral("Resistencias eléctricas"));
-    addCommand(electricidad, QStringLiteral("Cables1"), QStringLiteral("Equiv. AWG / IEC 60228"));
-    addCommand(electricidad, QStringLiteral("ClculodeConductores1"), QStringLiteral("Cálculo de Conductores"));
-    addCommand(otros, QStringLiteral("Iluminacin1"), QStringLiteral("Iluminación"));
-    addCommand(otros, QStringLiteral("Datos1"), QStringLiteral("Datos"));
-    addCommand(otros, QStringLiteral("N5"), QStringLiteral("-"));
-    QMenu* salud = submenu(otros, QStringLiteral("Biolgicas1"), QStringLiteral("Salud"));
-    addCommand(salud, QStringLiteral("Cnicas1"), QStringLiteral("Datos Clínicos"));
-    addCommand(salud, QStringLiteral("ndicedeMasaCorporal1"), QStringLiteral("Índice de Masa Corporal"));
-    addCommand(otros, QStringLiteral("N4"), QStringLiteral("-"));
-    QMenu* antiguas = submenu(otros, QStringLiteral("MedidasAntiguas1"), QStringLiteral("Medidas Antiguas"));
-    addCommand(antiguas, QStringLiteral("MedidasantiguasdeAndaluca1"), QStringLiteral("Medidas antiguas de Andalucía"));
-    addCommand(antiguas, QStringLiteral("MedidasantiguasdeValencia1"), QStringLiteral("Medidas antiguas de Valencia"));
-    addCommand(otros, QStringLiteral("N6"), QStringLiteral("-"));
-    QMenu* hierros = submenu(otros, QStringLiteral("Hierros1"), QStringLiteral("Hierros"));
-    addCommand(hierros, QStringLiteral("Redondos1"), QStringLiteral("Redondos"));
-    addCommand(hierros, QStringLiteral("Mallas1"), QStringLiteral("Mallas"));
-
-    QMenu* divisas = topMenu(QStringLiteral("Divisasonline1"), QStringLiteral("Divisas  "));
-    addCommand(divisas, QStringLiteral("Conversoronline1"), QStringLiteral("Conversor \"on-line\""));
-
-    QAction* calculadora = bar->addAction(QStringLiteral("Calculadora"));
-    calculadora->setObjectName(QStringLiteral("Calculadora1"));
+    QAction* calculadora = findChild<QAction*>(QStringLiteral("Calculadora1"));
     calculadora->setToolTip(QStringLiteral("Calculadora de WIndows"));
     calculadora->setVisible(false);
-
-    QMenu* ayuda = topMenu(QStringLiteral("Acercade1"), QStringLiteral("Ayuda"));
-    addCommand(ayuda, QStringLiteral("Donaciones2"), QStringLiteral("Donaciones"));
-    addCommand(ayuda, QStringLiteral("Cmopersonalizar1"), QStringLiteral("Cómo personalizar..."));
-    addCommand(ayuda, QStringLiteral("Lame1"), QStringLiteral("Léame"));
-    addCommand(ayuda, QStringLiteral("Acercade2"), QStringLiteral("Acerca de..."));
 }
 
 void TFormPrincipal::buildTrayMenu()

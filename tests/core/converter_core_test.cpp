@@ -160,7 +160,7 @@ TEST_P(ProtocolTest, ResultBeyondTheDoubleRangeIsReportedNotShown)
     EXPECT_FALSE(shown[0].text.isEmpty());
     EXPECT_EQ(text(5), QStringLiteral("1E301"));
     EXPECT_EQ(text(1), base);  // the fields keep their texts
-    for (int i = 1; i <= 9; ++i) EXPECT_FALSE(text(i).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    expectNoInfinityShown();
 }
 
 TEST_P(ProtocolTest, ChangeWithoutKeyDownUpdatesNoOtherField)

@@ -163,10 +163,7 @@ TEST_P(AreaTest, ValueBeyondTheDoubleRangeIsReportedNeverShown)
     const auto shown = takeMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport);
-    for (int i = 1; i <= kFields; ++i) {
-        EXPECT_FALSE(text(i).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << "Edit" << i;
-        EXPECT_FALSE(text(i).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << "Edit" << i;
-    }
+    expectNoInfinityShown();
     EXPECT_EQ(text(3), QStringLiteral("1E305"));
 }
 

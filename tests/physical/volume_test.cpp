@@ -152,10 +152,7 @@ TEST_P(VolumeTest, ValueBeyondTheDoubleRangeIsReportedNeverShown)
     const auto shown = takeMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport);
-    for (int i = 1; i <= kFields; ++i) {
-        EXPECT_FALSE(text(i).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << "Edit" << i;
-        EXPECT_FALSE(text(i).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << "Edit" << i;
-    }
+    expectNoInfinityShown();
 }
 
 TEST_P(VolumeTest, CaptionsHintsAndTabOrder)

@@ -122,6 +122,14 @@ protected:
         for (const auto& [n, t] : expected)
             EXPECT_EQ(text(n), localised(t)) << "Edit" << n << " after " << context.toStdString();
     }
+    // No unit field shows an infinity or a not-a-number.
+    void expectNoInfinityShown() const
+    {
+        for (int i = 1; this->window->field(i); ++i) {
+            EXPECT_FALSE(text(i).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << "Edit" << i;
+            EXPECT_FALSE(text(i).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << "Edit" << i;
+        }
+    }
     // Every unit field, Edit1 up to the last, is empty.
     bool allEmpty() const
     {
