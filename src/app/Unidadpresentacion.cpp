@@ -134,6 +134,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
     }
     wireCommands();
     setFixedSize(sizeHint().expandedTo(QSize(634, 394 + menuBar()->sizeHint().height())));
+    CentreOnScreen(this);
 }
 
 QAction* TFormPrincipal::addCommand(QMenu* menu, const QString& name, const QString& caption)
@@ -286,7 +287,8 @@ void TFormPrincipal::buildWelcome()
     outer->addLayout(body, 1);
     auto* image1 = new QLabel(central);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPixmap(welcomePicture());
+    const QPixmap picture = welcomePicture();
+    image1->setPixmap(picture);
     image1->setScaledContents(true);
     image1->setAccessibleName(QStringLiteral("Balanza y regla"));
     body->addWidget(image1);
@@ -329,7 +331,7 @@ void TFormPrincipal::buildWelcome()
     auto* speedButton1 = new QPushButton(central);
     speedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     speedButton1->setFixedSize(201, 65);
-    speedButton1->setIcon(QIcon(welcomePicture().scaled(40, 60)));
+    speedButton1->setIcon(QIcon(picture.scaled(40, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     speedButton1->setIconSize(QSize(40, 60));
     speedButton1->setAccessibleName(QStringLiteral("Cómo personalizar..."));
     speedButton1->setToolTip(QStringLiteral("Cómo personalizar..."));

@@ -231,6 +231,14 @@ void ConverterWindow::writeText(NumericEdit* target, const QString& text)
 
 bool ConverterWindow::hasKeyboardFocus(const QWidget* w) const { return w->hasFocus(); }
 
+void ConverterWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    CentreOnScreen(this);
+}
+
 // Every handler runs inside this guard: a failure stops the handler that raised it
 // and every handler that set it off, and is reported once when the outermost one
 // has stopped. Failures never travel through the toolkit's own code.

@@ -118,6 +118,8 @@ protected:
     void writeText(NumericEdit* target, const QString& text);
 
     bool hasKeyboardFocus(const QWidget* w) const;
+    // Converter windows open in the middle of the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void dispatchChange(NumericEdit* f);
@@ -129,6 +131,7 @@ private:
     QPushButton* back_ = nullptr;
     std::vector<NumericEdit*> fields_;  // indexed by field number
     std::vector<double> values_;
+    bool centred_ = false;
     int handlerDepth_ = 0;
     std::exception_ptr pendingFailure_;
 };

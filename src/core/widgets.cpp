@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace tolvex {
 
@@ -49,6 +50,11 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, colour);
     widget->setPalette(p);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* s = window->screen()) window->move(s->availableGeometry().center() - window->rect().center());
 }
 
 }  // namespace tolvex

@@ -29,4 +29,7 @@ void SetBuddyCaption(QLabel* label, QWidget* field);
 // The widget's text drawn in `colour`.
 void SetTextColour(QWidget* widget, const QColor& colour);
 
+// Places a top-level window in the middle of its screen's available area.
+void CentreOnScreen(QWidget* window);
+
 }  // namespace tolvex

@@ -134,7 +134,7 @@ void TForm_BMI::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (centred_) return;
     centred_ = true;
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 char16_t TForm_BMI::Edit1KeyPress(NumericEdit* field, char16_t key)
