@@ -18,38 +18,14 @@ void typeKey(QWidget* field, int key, const QString& text)
     QApplication::sendEvent(field, &release);
 }
 
-// Alternates typing a digit and deleting it, so that every iteration changes the
-// value and spreads it to every field.
+// One key into a field spreads to every other field of the window. Each iteration
+// alternates a digit and Backspace, so that every iteration changes the value and
+// rewrites every field. Fails if the field cannot hold the focus or a key does not
+// reach every field.
 template <class Window>
 void keystroke(benchmark::State& state, int fieldNumber)
 {
     Window window;
-    window.show();
-    window.activateWindow();
-    QApplication::processEvents();
-    auto* field = window.field(fieldNumber);
-    field->setFocus();
-    field->selectAll();
-    typeKey(field, Qt::Key_1, QStringLiteral("1"));
-    bool add = true;
-    for (auto _ : state) {
-        if (add) typeKey(field, Qt::Key_7, QStringLiteral("7"));
-        else typeKey(field, Qt::Key_Backspace, QString());
-        add = !add;
-    }
-}
-
-void BM_VelocityKeystroke(benchmark::State& state) { keystroke<tolvex::TFormVel>(state, 1); }
-void BM_VelocityKeystrokeInLeaf(benchmark::State& state) { keystroke<tolvex::TFormVel>(state, 7); }
-BENCHMARK(BM_VelocityKeystroke);
-BENCHMARK(BM_VelocityKeystrokeInLeaf);
-
-// The volume window has no base field: one key spreads through its 26-field
-// network, hub to hub, until every field but the one typed in is written.
-// Each iteration alternates a digit and Backspace, so it changes every field.
-void volumeKeystroke(benchmark::State& state, int fieldNumber)
-{
-    tolvex::TFormVol window;
     window.show();
     window.activateWindow();
     QApplication::processEvents();
@@ -61,7 +37,7 @@ void volumeKeystroke(benchmark::State& state, int fieldNumber)
         return;
     }
     typeKey(field, Qt::Key_1, QStringLiteral("1"));
-    for (int i = 1; i <= 26; ++i) {
+    for (int i = 1; window.field(i); ++i) {
         if (i != fieldNumber && window.field(i)->text() == QLatin1String("0")) {
             state.SkipWithError("a key did not reach every field");
             return;
@@ -73,13 +49,20 @@ void volumeKeystroke(benchmark::State& state, int fieldNumber)
         else typeKey(field, Qt::Key_Backspace, QString());
         add = !add;
     }
-    if (window.field(fieldNumber == 1 ? 2 : 1)->text().isEmpty()) state.SkipWithError("the network was emptied");
+    if (window.field(fieldNumber == 1 ? 2 : 1)->text().isEmpty()) state.SkipWithError("the fields were emptied");
 }
 
+void BM_VelocityKeystroke(benchmark::State& state) { keystroke<tolvex::TFormVel>(state, 1); }
+void BM_VelocityKeystrokeInLeaf(benchmark::State& state) { keystroke<tolvex::TFormVel>(state, 7); }
+BENCHMARK(BM_VelocityKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VelocityKeystrokeInLeaf)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The volume window has no base field: one key spreads through its 26-field
+// network, hub to hub, until every field but the one typed in is written.
 // Cubic yard: the longest path (yd -> cu in -> cm3 -> water litre -> m3 ...).
-void BM_VolumeKeystrokeInCubicYard(benchmark::State& state) { volumeKeystroke(state, 6); }
-void BM_VolumeKeystrokeInCubicMetre(benchmark::State& state) { volumeKeystroke(state, 1); }
-void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { volumeKeystroke(state, 19); }
+void BM_VolumeKeystrokeInCubicYard(benchmark::State& state) { keystroke<tolvex::TFormVol>(state, 6); }
+void BM_VolumeKeystrokeInCubicMetre(benchmark::State& state) { keystroke<tolvex::TFormVol>(state, 1); }
+void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolvex::TFormVol>(state, 19); }
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
