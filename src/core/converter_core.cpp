@@ -103,6 +103,12 @@ double ConverterWindow::value(int number) const
     return number > 0 && static_cast<size_t>(number) < values_.size() ? values_[static_cast<size_t>(number)] : 0.0;
 }
 
+QLabel* ConverterWindow::caption(int number) const
+{
+    return number > 0 && static_cast<size_t>(number) < captions_.size() ? captions_[static_cast<size_t>(number)]
+                                                                         : nullptr;
+}
+
 void ConverterWindow::setValue(int number, double v)
 {
     if (number <= 0) return;
@@ -124,8 +130,12 @@ NumericEdit* ConverterWindow::addUnitField(int number, const QString& caption, c
     }
     if (labelOut) *labelOut = label;
 
-    if (static_cast<size_t>(number) >= fields_.size()) fields_.resize(static_cast<size_t>(number) + 1, nullptr);
+    if (static_cast<size_t>(number) >= fields_.size()) {
+        fields_.resize(static_cast<size_t>(number) + 1, nullptr);
+        captions_.resize(static_cast<size_t>(number) + 1, nullptr);
+    }
     fields_[static_cast<size_t>(number)] = edit;
+    captions_[static_cast<size_t>(number)] = label;
     setValue(number, 0.0);
     if (!ActiveEdit || number == 1) ActiveEdit = edit;
 
@@ -183,6 +193,16 @@ char16_t ConverterWindow::keyPress(NumericEdit* f, char16_t key)
 NumericTextState ConverterWindow::Check(const NumericEdit* f) const
 {
     return CheckNumericText(f->numericText(), DecimalSeparator());
+}
+
+bool ConverterWindow::Checked(NumericEdit* f)
+{
+    switch (Check(f)) {
+    case tsEmpty: ClearUnitFields(); return false;
+    case tsIncomplete: return false;
+    case tsComplete: break;
+    }
+    return true;
 }
 
 void ConverterWindow::ReadWithMessage(NumericEdit* f) { setValue(f->number(), ParseNumber(f->text(), ParseFailed)); }

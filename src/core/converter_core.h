@@ -75,6 +75,8 @@ public:
     double value(int number) const;
     double value(const NumericEdit* f) const { return value(f->number()); }
     void setValue(int number, double v);
+    // The caption label of "Edit<number>", or nullptr.
+    QLabel* caption(int number) const;
 
     NumericEdit* ActiveEdit = nullptr;
     bool Propagating = false;
@@ -100,6 +102,9 @@ protected:
     virtual void change(NumericEdit* f) = 0;
 
     NumericTextState Check(const NumericEdit* f) const;
+    // Check with its answers: an empty field empties every field; a lone "-" or a
+    // trailing separator is not a number yet. True only for a complete number.
+    bool Checked(NumericEdit* f);
     // Stores the field's text as its value through ParseNumber (sets ParseFailed).
     void ReadWithMessage(NumericEdit* f);
     void ShowInvalidNumber(NumericEdit* f);
@@ -130,6 +135,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QPushButton* back_ = nullptr;
     std::vector<NumericEdit*> fields_;  // indexed by field number
+    std::vector<QLabel*> captions_;     // indexed by field number
     std::vector<double> values_;
     bool centred_ = false;
     int handlerDepth_ = 0;

@@ -1,16 +1,8 @@
 #include "link_network.h"
 
-#include <QLabel>
-
 namespace tolvex {
 
 LinkedConverter::LinkedConverter(QWidget* owner) : ConverterWindow(owner) {}
-
-QLabel* LinkedConverter::caption(int number) const
-{
-    return number > 0 && static_cast<size_t>(number) < captions_.size() ? captions_[static_cast<size_t>(number)]
-                                                                         : nullptr;
-}
 
 void LinkedConverter::on(int source, std::vector<Link> links) { links_[source] = std::move(links); }
 
@@ -18,6 +10,14 @@ void LinkedConverter::ClearBusyFlags()
 {
     for (bool* flag : busy_) *flag = false;
 }
+
+void LinkedConverter::StartUpdate(NumericEdit* f)
+{
+    ClearBusyFlags();
+    ActiveEdit = f;
+}
+
+void LinkedConverter::keyDown(NumericEdit* f, QKeyEvent*) { StartUpdate(f); }
 
 void LinkedConverter::makeLinks(NumericEdit* source)
 {
@@ -68,40 +68,12 @@ bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
     return true;
 }
 
-bool LinkedConverter::Checked(NumericEdit* f)
-{
-    switch (Check(f)) {
-    case tsEmpty: ClearUnitFields(); return false;
-    case tsIncomplete: return false;
-    case tsComplete: break;
-    }
-    return true;
-}
-
 bool LinkedConverter::ReadSilently(NumericEdit* f)
 {
     const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
     if (!r.ok()) return false;
     setValue(f->number(), r.value);
     return true;
-}
-
-void LinkedConverter::ClearUnitFields()
-{
-    for (int i = 1; i <= fieldCount_; ++i) {
-        if (NumericEdit* f = field(i)) writeText(f, QString());
-    }
-}
-
-NumericEdit* LinkedConverter::addLinkedField(int number, const QString& caption, const QColor& colour,
-                                             QGridLayout* grid, int row, int column)
-{
-    QLabel* label = nullptr;
-    NumericEdit* f = addUnitField(number, caption, colour, grid, row, column, &label);
-    if (static_cast<size_t>(number) >= captions_.size()) captions_.resize(static_cast<size_t>(number) + 1, nullptr);
-    captions_[static_cast<size_t>(number)] = label;
-    fieldCount_ = std::max(fieldCount_, number);
-    return f;
 }
 
 }  // namespace tolvex

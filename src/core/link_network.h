@@ -114,14 +114,16 @@ class LinkedConverter : public ConverterWindow {
 public:
     explicit LinkedConverter(QWidget* owner);
 
-    QLabel* caption(int number) const;
-
 protected:
     // The links that the handler of Edit<source> makes, in order.
     void on(int source, std::vector<Link> links);
     // The window's busy flags, all cleared by ClearBusyFlags.
     void busyFlags(std::initializer_list<bool*> flags) { busy_ = flags; }
     void ClearBusyFlags();
+    // A new update starts in the field: no hub is busy, and the field is ActiveEdit.
+    void StartUpdate(NumericEdit* f);
+    // By default every key that goes down in a field starts a new update.
+    void keyDown(NumericEdit* f, QKeyEvent* event) override;
 
     // Makes every link of the source in order; a link that is skipped writes nothing.
     void makeLinks(NumericEdit* source);
@@ -130,26 +132,14 @@ protected:
     bool makeLink(NumericEdit* source, size_t index);
     bool makeLink(NumericEdit* source, const Link& link);
 
-    // Check: an empty field empties every field and stops; a lone "-" or a trailing
-    // separator stops. True only for a complete number.
-    bool Checked(NumericEdit* f);
     // Stores the field's text as its value; false, with nothing stored, when the text
     // is not a number or lies beyond the double range.
     bool ReadSilently(NumericEdit* f);
 
-    // Empties Edit1 … Edit<n> of the window; each emptied field's handler runs.
-    void ClearUnitFields() override;
-
-    // Creates a unit field as addUnitField does and keeps its caption label.
-    NumericEdit* addLinkedField(int number, const QString& caption, const QColor& colour, QGridLayout* grid, int row,
-                                int column);
-    int fieldCount() const { return fieldCount_; }
 
 private:
     std::map<int, std::vector<Link>> links_;
     std::vector<bool*> busy_;
-    std::vector<QLabel*> captions_;  // indexed by field number
-    int fieldCount_ = 0;
 };
 
 }  // namespace tolvex

@@ -1,7 +1,5 @@
 #include "standard_converter.h"
 
-#include <QLabel>
-
 #include <algorithm>
 
 namespace tolvex {
@@ -11,10 +9,7 @@ StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setu
 {
     std::vector<std::pair<std::pair<int, int>, NumericEdit*>> byPosition;
     for (const StandardUnit& u : setup_.units) {
-        QLabel* label = nullptr;
-        NumericEdit* f = addUnitField(u.number, u.caption, u.colour, unitGrid(), u.row, u.column, &label);
-        if (static_cast<size_t>(u.number) >= captions_.size()) captions_.resize(static_cast<size_t>(u.number) + 1);
-        captions_[static_cast<size_t>(u.number)] = label;
+        NumericEdit* f = addUnitField(u.number, u.caption, u.colour, unitGrid(), u.row, u.column);
         byPosition.push_back({{u.column, u.row}, f});
     }
     ActiveEdit = field(1);
@@ -25,12 +20,6 @@ StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setu
     for (const auto& p : byPosition) order.push_back(p.second);
     setTabOrderOf(order);
     finishLayout(setup_.caption);
-}
-
-QLabel* StandardConverter::caption(int number) const
-{
-    return number > 0 && static_cast<size_t>(number) < captions_.size() ? captions_[static_cast<size_t>(number)]
-                                                                         : nullptr;
 }
 
 void StandardConverter::change(NumericEdit* f)
@@ -52,11 +41,7 @@ void StandardConverter::baseChange(NumericEdit* base)
     if (Propagating) return;
     Propagating = true;  // until the next key-down in any field
 
-    switch (Check(base)) {
-    case tsEmpty: ClearUnitFields(); return;
-    case tsIncomplete: return;
-    case tsComplete: break;
-    }
+    if (!Checked(base)) return;
     if (hasKeyboardFocus(base)) ReadWithMessage(base);
     if (ParseFailed) {
         ClearUnitFields();
@@ -74,11 +59,7 @@ void StandardConverter::baseChange(NumericEdit* base)
 
 void StandardConverter::unitChange(NumericEdit* f, const StandardUnit& unit)
 {
-    switch (Check(f)) {
-    case tsEmpty: ClearUnitFields(); return;
-    case tsIncomplete: return;
-    case tsComplete: break;
-    }
+    if (!Checked(f)) return;
     if (hasKeyboardFocus(f)) ReadWithMessage(f);
     if (ParseFailed) {
         ClearUnitFields();

@@ -39,7 +39,6 @@ public:
 
     // The stored value of the base field.
     double b() const { return value(1); }
-    QLabel* caption(int number) const;
 
 protected:
     void change(NumericEdit* f) override;
@@ -52,7 +51,6 @@ private:
     void unitChange(NumericEdit* f, const StandardUnit& unit);
 
     StandardConverterSetup setup_;
-    std::vector<QLabel*> captions_;  // indexed by field number
 };
 
 }  // namespace tolvex

@@ -62,7 +62,7 @@ TForm3::TForm3(QWidget* owner) : LinkedConverter(owner)
     int rows[2] = {0, 0};
     for (const Unit& u : units) {
         NumericEdit* f =
-            addLinkedField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), rows[u.column]++, u.column);
+            addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), rows[u.column]++, u.column);
         f->setMaxLength(310);
         order.push_back(f);
     }
@@ -124,12 +124,6 @@ TForm3::TForm3(QWidget* owner) : LinkedConverter(owner)
     on(9, {To(7, {880}, D7)});
     on(10, {To(7, {6080, kSixth}, D7)});
     on(18, {To(4, {kThousandth}, D7).handingOver()});
-}
-
-void TForm3::keyDown(NumericEdit* f, QKeyEvent*)
-{
-    ClearBusyFlags();
-    ActiveEdit = f;
 }
 
 void TForm3::change(NumericEdit* f)

@@ -28,7 +28,6 @@ public:
     static constexpr double BigNumberLimit = 1e300;
 
 protected:
-    void keyDown(NumericEdit* f, QKeyEvent* event) override;
     void change(NumericEdit* f) override;
 
 private:

@@ -43,9 +43,9 @@ TFormSup::TFormSup(QWidget* owner) : LinkedConverter(owner)
     };
     std::vector<NumericEdit*> order;
     int row = 0;
-    for (const Unit& u : left) order.push_back(addLinkedField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, 0));
+    for (const Unit& u : left) order.push_back(addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, 0));
     row = 0;
-    for (const Unit& u : right) order.push_back(addLinkedField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, 1));
+    for (const Unit& u : right) order.push_back(addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, 1));
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de superficie"));
@@ -104,15 +104,12 @@ TFormSup::TFormSup(QWidget* owner) : LinkedConverter(owner)
 // the field is the one being typed in.
 void TFormSup::keyDown(NumericEdit* f, QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Delete) return;
-    ClearBusyFlags();
-    ActiveEdit = f;
+    if (event->key() == Qt::Key_Delete) StartUpdate(f);
 }
 
 char16_t TFormSup::keyPress(NumericEdit* f, char16_t key)
 {
-    ClearBusyFlags();
-    ActiveEdit = f;
+    StartUpdate(f);
     return LinkedConverter::keyPress(f, key);
 }
 

@@ -92,7 +92,7 @@ TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
         unitGrid()->addWidget(box, g.row, g.column, g.column == 1 && g.row == 1 ? 2 : 1, 1);
         int row = 0;
         for (const Unit& u : g.units) {
-            NumericEdit* f = addLinkedField(u.number, PlainCaption(u.caption), u.colour, grid, row++, 0);
+            NumericEdit* f = addUnitField(u.number, PlainCaption(u.caption), u.colour, grid, row++, 0);
             if (QString::fromUtf8(u.caption).contains(QStringLiteral("^3"))) {
                 QLabel* label = caption(u.number);
                 label->setTextFormat(Qt::RichText);
@@ -174,13 +174,6 @@ TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
     on(24, {To(4, {33.6003125, 2}, D6)});
     on(25, {To(4, {144}, D6)});
     on(26, {To(2, {100000}, D6).unless(CubicCentimetreBusy)});
-}
-
-// Every key that goes down in a field opens a new update.
-void TFormVol::keyDown(NumericEdit* f, QKeyEvent*)
-{
-    ClearBusyFlags();
-    ActiveEdit = f;
 }
 
 void TFormVol::change(NumericEdit* f)

@@ -22,7 +22,6 @@ public:
     static constexpr double CubicCentimetreLimit = 1e299;
 
 protected:
-    void keyDown(NumericEdit* f, QKeyEvent* event) override;
     void change(NumericEdit* f) override;
 
 private:
