@@ -8,6 +8,8 @@ void RegisterAllTools()
     RegisterLinearTools();
     RegisterNumerationTools();
     RegisterHealthTools();
+    RegisterElectricalTools();
+    RegisterHistoricTools();
 }
 
 }  // namespace tolvex

@@ -21,6 +21,8 @@ void RegisterPhysicalTools();
 void RegisterLinearTools();
 void RegisterNumerationTools();
 void RegisterHealthTools();
+void RegisterElectricalTools();
+void RegisterHistoricTools();
 
 // All of the above.
 void RegisterAllTools();

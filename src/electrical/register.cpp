@@ -1,0 +1,9 @@
+#include "core/tool_registry.h"
+
+namespace tolvex {
+
+void RegisterElectricalTools()
+{
+}
+
+}  // namespace tolvex
