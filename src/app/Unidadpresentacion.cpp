@@ -113,6 +113,13 @@ QPixmap welcomePicture()
 
 }  // namespace
 
+std::vector<QString> ToolCommandNames()
+{
+    std::vector<QString> names;
+    for (const ToolCommand& c : kToolCommands) names.push_back(QLatin1String(c.name));
+    return names;
+}
+
 TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormPrincipal"));
@@ -304,14 +311,20 @@ void TFormPrincipal::buildWelcome()
         column->addWidget(l);
         return l;
     };
-    boldLabel(QStringLiteral("Label10"), QStringLiteral("Esta pantalla de bienvenida puede contener:"), colours::black);
-    boldLabel(QStringLiteral("Label5"), QStringLiteral("• Su logotipo..."), colours::blue);
+    // The heading and the logo line do nothing when clicked: they stay out of the
+    // tab chain.
+    for (ClickableLabel* inert :
+         {boldLabel(QStringLiteral("Label10"), QStringLiteral("Esta pantalla de bienvenida puede contener:"),
+                    colours::black),
+          boldLabel(QStringLiteral("Label5"), QStringLiteral("• Su logotipo..."), colours::blue)})
+        inert->setFocusPolicy(Qt::NoFocus);
     auto* label4 = boldLabel(QStringLiteral("Label4"), QStringLiteral("• Dirección Web..."), colours::blue);
     label4->setToolTip(QStringLiteral(TOLVEX_CUSTOMER_WEB_HINT));
     auto* label3 = boldLabel(QStringLiteral("Label3"), QStringLiteral("• Dirección de e-mail..."), colours::blue);
     label3->setToolTip(QStringLiteral(TOLVEX_CUSTOMER_EMAIL_HINT));
     auto* label2 = boldLabel(QStringLiteral("Label2"), QStringLiteral("• Algún consejo comercial..."), colours::blue);
     for (ClickableLabel* l : {label4, label3}) l->setCursor(Qt::PointingHandCursor);
+    label4->setFocus();  // the first control that reacts has the focus at start
 
     connect(label3, &ClickableLabel::clicked, this, [this] {
         ShowOwnedBox(this, QStringLiteral("e-mail"),

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -20,6 +22,9 @@ enum class ToolVariant {
     Guarded,   // the same, failures shown in an "Error" box owned by the main window
     OverMain,  // the main window stays visible beneath
 };
+
+// The names of the menu commands that open a tool window, in menu order.
+std::vector<QString> ToolCommandNames();
 
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT

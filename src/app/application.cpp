@@ -2,6 +2,7 @@
 
 #include "Unidadpresentacion.h"
 #include "core/services.h"
+#include "core/widgets.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -26,18 +27,25 @@ protected:
 
 }  // namespace
 
+void SetUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tolvex"));
+    // No application display name: the window system would add it to every
+    // window's title, and each window's title is exactly its own caption.
+    // Only the main window ends the program: a message box closing while the
+    // main window is hidden (a tool window running, or the tray) must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ProgramIcon());
+    ReadDecimalSeparatorFromLocale();
+    RegisterAllTools();
+}
+
 int RunApplication(int& argc, char** argv, StartupProbe probe)
 {
     QApplication app(argc, argv);
     installQtServices();
     try {
-        QApplication::setApplicationName(QStringLiteral("Tolvex"));
-        QApplication::setApplicationDisplayName(applicationTitle());
-        // Only the main window ends the program: a message box closing while the
-        // main window is hidden (a tool window running, or the tray) must not.
-        QApplication::setQuitOnLastWindowClosed(false);
-        ReadDecimalSeparatorFromLocale();
-        RegisterAllTools();
+        SetUpApplication();
 
         TFormPrincipal window;
         QObject::connect(&window, &TFormPrincipal::closed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -246,6 +246,7 @@ void ConverterWindow::writeValue(NumericEdit* target, long double v, Display dis
 void ConverterWindow::writeText(NumericEdit* target, const QString& text)
 {
     target->setText(text);
+    ShowStartOfText(target);
     if (pendingFailure_) std::rethrow_exception(std::exchange(pendingFailure_, nullptr));
 }
 

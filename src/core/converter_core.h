@@ -4,6 +4,7 @@
 #pragma once
 
 #include "number_rules.h"
+#include "widgets.h"
 #include "numeric_edit.h"
 #include "services.h"
 

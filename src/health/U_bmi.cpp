@@ -175,6 +175,7 @@ void TForm_BMI::Calculate()
     }
     const double bmi = health::ComputeBmi(weight, height);
     Edit3->setText(QString::fromStdString(FormatNumber(bmi, DecimalSeparator())));
+    ShowStartOfText(Edit3);
     ClassifyBmi(bmi);
 }
 

@@ -69,6 +69,7 @@ TForm3::TForm3(QWidget* owner) : LinkedConverter(owner)
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de longitud"));
+    SetClientSize(this, {590, 396});
 
     busyFlags({&CentimetreBusy, &FathomBusy, &MillimetreBusy, &AstronomicalUnitBusy, &LightYearBusy, &ParsecBusy,
                &MilBusy, &MyriametreBusy, &HectometreBusy, &DecametreBusy, &DecimetreBusy});

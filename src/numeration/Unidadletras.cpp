@@ -57,11 +57,10 @@ TFormLetras::TFormLetras(QWidget* owner) : QDialog(owner)
     SetBuddyCaption(Label1, Edit1);
     SetBuddyCaption(Label2, Memo1);
 
-    SpeedButton1 = new QToolButton(this);
+    SpeedButton1 = new FramedToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
-                                           style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    SpeedButton1->setIcon(CopyIcon());
     SpeedButton1->setToolTip(QStringLiteral("Copiar al portapapeles"));
     SpeedButton1->setAccessibleName(QStringLiteral("Copiar al portapapeles"));
     SpeedButton1->setFocusPolicy(Qt::StrongFocus);

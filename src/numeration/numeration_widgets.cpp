@@ -1,5 +1,7 @@
 #include "numeration_widgets.h"
 
+#include "core/widgets.h"
+
 #include <QValidator>
 
 namespace tolvex {
@@ -35,6 +37,7 @@ void TypedEdit::writeText(const QString& text)
     writing_ = true;
     setText(text);
     writing_ = wasWriting;
+    ShowStartOfText(this);
 }
 
 }  // namespace tolvex

@@ -49,6 +49,7 @@ TFormSup::TFormSup(QWidget* owner) : LinkedConverter(owner)
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de superficie"));
+    SetClientSize(this, {666, 274});
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);

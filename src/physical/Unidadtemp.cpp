@@ -31,7 +31,7 @@ StandardConverterSetup temperatureSetup()
 
 }  // namespace
 
-TFormTemp::TFormTemp(QWidget* owner) : StandardConverter(owner, temperatureSetup()) {}
+TFormTemp::TFormTemp(QWidget* owner) : StandardConverter(owner, temperatureSetup()) { SetClientSize(this, {356, 246}); }
 
 void TFormTemp::valueShown(NumericEdit* f)
 {

@@ -44,6 +44,6 @@ StandardConverterSetup velocitySetup()
 
 }  // namespace
 
-TFormVel::TFormVel(QWidget* owner) : StandardConverter(owner, velocitySetup()) {}
+TFormVel::TFormVel(QWidget* owner) : StandardConverter(owner, velocitySetup()) { SetClientSize(this, {573, 231}); }
 
 }  // namespace tolvex

@@ -32,19 +32,12 @@ constexpr long double kUsGallonsPerCubicInch = 1.0L / 231.0L;
 
 struct Unit {
     int number;
-    const char* caption;  // as shown; a cubic metric caption raises its "3"
+    const char* caption;
     QColor colour;
+    // Said by assistive technology after the caption, where the same caption
+    // stands in more than one group ("cuarto [qt]" British, US liquid, US dry).
+    const char* group = nullptr;
 };
-
-// "metro cúbico [m" + raised "3" + "]": shown with the 3 raised and in normal
-// type, read by assistive technology as plain text.
-QString PlainCaption(const char* caption) { return QString::fromUtf8(caption).replace(QStringLiteral("^3"), QStringLiteral("³")); }
-
-QString ShownCaption(const char* caption)
-{
-    QString text = QString::fromUtf8(caption).toHtmlEscaped();
-    return text.replace(QStringLiteral("^3"), QStringLiteral("<sup><span style=\"font-weight:normal\">3</span></sup>"));
-}
 
 }  // namespace
 
@@ -59,9 +52,9 @@ TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
     const QColor navy = colours::navy, blue = colours::blue, teal = colours::teal;
     const Group groups[] = {
         {"", 0, 0,
-         {{1, "metro cúbico [m^3]", navy},
-          {15, "decímetro cúbico [dm^3]", navy},
-          {2, "centímetro cúbico [cm^3]", navy},
+         {{1, "metro cúbico [m³]", navy},
+          {15, "decímetro cúbico [dm³]", navy},
+          {2, "centímetro cúbico [cm³]", navy},
           {26, "hectolitro[hl]", blue},
           {16, "litro [l]", blue}}},
         {"", 0, 1,
@@ -72,42 +65,49 @@ TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
           {22, "acre-pie", navy}}},
         {"", 0, 2,
          {{3, "litro de agua a 4 °C [l]", teal}, {12, "tonelada de registro", teal}, {13, "tonelada marina", teal}}},
-        {"G.B.", 1, 0, {{9, "pinta [pt]", blue}, {8, "cuarto [qt]", blue}, {7, "galón imperial [gal]", blue}}},
+        {"G.B.", 1, 0,
+         {{9, "pinta [pt]", blue, "G.B."}, {8, "cuarto [qt]", blue, "G.B."}, {7, "galón imperial [gal]", blue}}},
         {"EE.UU.", 1, 1,
          {{14, "barril (petróleo)", blue},
           {11, "galón líquidos [gal]", blue},
-          {17, "cuarto [qt]", blue},
-          {18, "pinta [pt]", blue},
+          {17, "cuarto [qt]", blue, "EE.UU. líquido"},
+          {18, "pinta [pt]", blue, "EE.UU. líquido"},
           {19, "onza [fl oz]", blue},
           {20, "dram [fl dr]", blue},
           {21, "bushel [bu]", navy},
           {10, "galón áridos [gal]", navy},
-          {24, "cuarto [qt]", navy},
-          {23, "pinta [pt]", navy}}},
+          {24, "cuarto [qt]", navy, "EE.UU. seco"},
+          {23, "pinta [pt]", navy, "EE.UU. seco"}}},
     };
+    // Every group of a column puts its fields at one left edge, 121 pixels wide.
+    std::vector<QGridLayout*> grids[2];
+    int captionWidth[2] = {0, 0};
     std::vector<NumericEdit*> order;
     for (const Group& g : groups) {
         auto* box = new QGroupBox(QString::fromUtf8(g.heading), this);
         auto* grid = new QGridLayout(box);
+        grid->setVerticalSpacing(2);
+        grids[g.column].push_back(grid);
         unitGrid()->addWidget(box, g.row, g.column, g.column == 1 && g.row == 1 ? 2 : 1, 1);
         int row = 0;
         for (const Unit& u : g.units) {
-            NumericEdit* f = addUnitField(u.number, PlainCaption(u.caption), u.colour, grid, row++, 0);
-            if (QString::fromUtf8(u.caption).contains(QStringLiteral("^3"))) {
-                QLabel* label = caption(u.number);
-                label->setTextFormat(Qt::RichText);
-                label->setText(ShownCaption(u.caption));
-                label->setAccessibleName(PlainCaption(u.caption));
-            }
+            NumericEdit* f = addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, grid, row++, 0);
+            f->setFixedWidth(121);
+            captionWidth[g.column] = std::max(captionWidth[g.column], caption(u.number)->sizeHint().width());
+            if (u.group)
+                f->setAccessibleName(QStringLiteral("%1, %2").arg(QString::fromUtf8(u.caption), QString::fromUtf8(u.group)));
             order.push_back(f);
         }
     }
+    for (int column = 0; column < 2; ++column)
+        for (QGridLayout* grid : grids[column]) grid->setColumnMinimumWidth(0, captionWidth[column]);
     caption(3)->setToolTip(QStringLiteral("equival. anterior a 1964"));
     field(3)->setToolTip(QStringLiteral("litro de agua a 4 ºC"));
     caption(12)->setToolTip(QStringLiteral("register ton"));
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de volumen y capacidad"));
+    SetClientSize(this, {665, 489});
 
     busyFlags({&CubicCentimetreBusy, &WaterLitreBusy, &CubicInchBusy, &CubicFootBusy, &ImperialGallonBusy});
 

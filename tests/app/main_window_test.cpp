@@ -1,4 +1,5 @@
 #include "app/Unidadpresentacion.h"
+#include "app/application.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -189,6 +190,37 @@ TEST_F(MainWindowTest, EscapeClosesTheProgram)
     QTest::keyClick(w.get(), Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The window system shows each window's own title: no application name is added
+// after it. Every window carries the program's icon.
+TEST_F(MainWindowTest, TitlesAreTheWindowsOwnAndEveryWindowHasTheIcon)
+{
+    SetUpApplication();
+    SetDecimalSeparator('.');
+    // A display name set explicitly would be appended to every title shown.
+    const QString name = QGuiApplication::applicationName();
+    QGuiApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+    QGuiApplication::setApplicationName(name);
+
+    auto w = open();
+    EXPECT_FALSE(w->windowIcon().isNull());
+    for (int size : {16, 32, 48}) EXPECT_FALSE(w->windowIcon().pixmap(size).isNull()) << size;
+}
+
+// The focus starts on the first control that reacts; the heading and the logo
+// line, which do nothing, are not tab stops.
+TEST_F(MainWindowTest, FocusStartsOnALabelThatReactsAndInertLabelsAreSkipped)
+{
+    auto w = open();
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(QStringLiteral("Label4")));
+    for (const char* name : {"Label10", "Label5"})
+        EXPECT_EQ(w->findChild<QWidget*>(QLatin1String(name))->focusPolicy(), Qt::NoFocus) << name;
 }
 
 }  // namespace

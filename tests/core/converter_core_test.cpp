@@ -194,3 +194,57 @@ TEST_P(ProtocolTest, EnterInAFieldClosesTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// A written field longer than the field is wide shows its first digits; the field
+// the user types in keeps the caret where the user put it.
+TEST_P(ProtocolTest, WrittenFieldsShowTheStartOfTheirText)
+{
+    edit(5)->setFixedWidth(70);  // narrower than the text it will show
+    retype(edit(1), QStringLiteral("1.23456789"));
+    EXPECT_EQ(edit(1)->cursorPosition(), edit(1)->text().size());
+    bool sawLongText = false;
+    for (int n = 2; n <= 9; ++n) {
+        const QString t = text(n);
+        if (edit(n)->fontMetrics().horizontalAdvance(t) > edit(n)->width() - 8) sawLongText = true;
+        EXPECT_EQ(edit(n)->cursorPosition(), 0) << "Edit" << n << " shows " << t.toStdString();
+    }
+    // The velocity of light for 1.23456789 km/h: a text wider than its field.
+    EXPECT_TRUE(sawLongText) << text(5).toStdString();
+
+    typeInto(edit(5), QStringLiteral("7"));
+    EXPECT_EQ(edit(5)->cursorPosition(), 1) << "the caret stays after the typed key";
+    EXPECT_EQ(edit(1)->cursorPosition(), 0);
+}
+
+class FocusFrameTest : public GuiTest {};
+
+// A clickable label and a flat picture button show a frame while they have the
+// keyboard focus, as buttons do.
+TEST_F(FocusFrameTest, ClickableLabelAndFlatButtonDrawAFocusFrame)
+{
+    QWidget window;
+    auto* label = new ClickableLabel(QStringLiteral("Label1"), QStringLiteral("Convención"), &window);
+    auto* button = new FramedToolButton(&window);
+    button->setIcon(CopyIcon());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->move(0, 40);
+    auto* other = new QPushButton(QStringLiteral("Volver"), &window);
+    other->move(0, 80);
+    showActive(&window);
+    // The frame shows when the focus came by keyboard: Tab from "Volver" to the
+    // label, then to the button.
+    other->setFocus();
+    const QImage labelUnfocused = label->grab().toImage();
+    const QImage buttonUnfocused = button->grab().toImage();
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(label->hasFocus());
+    EXPECT_NE(label->grab().toImage(), labelUnfocused);
+    QTest::keyClick(label, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_NE(button->grab().toImage(), buttonUnfocused);
+}
+
+}  // namespace

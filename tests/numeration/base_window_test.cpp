@@ -2,6 +2,10 @@
 #include "numeration/numeration_widgets.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +156,26 @@ TEST_F(BaseWindowTest, EnterAndEscapeClose)
         window->Edit1->setFocus();
         QTest::keyClick(window->Edit1, static_cast<Qt::Key>(key));
         EXPECT_FALSE(window->isVisible()) << key;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each base box is labelled by its caption for assistive technology: the caption
+// is its buddy and names the field typed into.
+TEST_F(BaseWindowTest, BaseBoxesAreLabelledByTheirCaptions)
+{
+    for (const char* name : {"ComboBox1", "ComboBox2"}) {
+        auto* box = window->findChild<QComboBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        const auto labels = a->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << name;
+        const QString caption = labels.front().first->text(QAccessible::Name);
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box->lineEdit())->text(QAccessible::Name), caption);
     }
 }
 

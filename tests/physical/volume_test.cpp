@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -161,7 +162,19 @@ TEST_P(VolumeTest, CaptionsHintsAndTabOrder)
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit(1));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("metro cúbico [m³]"));
-    EXPECT_TRUE(window->caption(2)->text().contains(QStringLiteral("<sup>")));
+    EXPECT_EQ(window->caption(2)->text(), QStringLiteral("centímetro cúbico [cm³]"));
+    // The same caption in several groups is told apart by its group.
+    std::set<QString> names;
+    for (int n = 1; n <= 26; ++n) {
+        QAccessibleInterface* f = QAccessible::queryAccessibleInterface(edit(n));
+        EXPECT_TRUE(names.insert(f->text(QAccessible::Name)).second) << f->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit(24))->text(QAccessible::Name),
+              QStringLiteral("cuarto [qt], EE.UU. seco"));
+    // One field column per side of the window, 121 pixels wide.
+    for (int n : {15, 4, 3}) EXPECT_EQ(edit(n)->mapTo(window.get(), QPoint()).x(), edit(1)->mapTo(window.get(), QPoint()).x());
+    for (int n : {8, 14, 23}) EXPECT_EQ(edit(n)->mapTo(window.get(), QPoint()).x(), edit(9)->mapTo(window.get(), QPoint()).x());
+    EXPECT_EQ(edit(1)->width(), 121);
     EXPECT_EQ(window->caption(2)->buddy(), edit(2));
     EXPECT_EQ(window->caption(26)->text(), QStringLiteral("hectolitro[hl]"));
     EXPECT_EQ(window->caption(3)->text(), QStringLiteral("litro de agua a 4 °C [l]"));
