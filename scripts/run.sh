@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Tolvex.
+# Installs what is missing, builds the program (not the tests) and starts Tolvex.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh tolvex
 exec ./build/src/app/tolvex "$@"

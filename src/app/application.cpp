@@ -3,6 +3,7 @@
 #include "Unidadpresentacion.h"
 #include "core/services.h"
 #include "core/widgets.h"
+#include "tolvex_settings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,6 +37,8 @@ void SetUpApplication()
     // main window is hidden (a tool window running, or the tray) must not.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
+    QApplication::setApplicationVersion(QStringLiteral(TOLVEX_VERSION));
     ReadDecimalSeparatorFromLocale();
     RegisterAllTools();
 }

@@ -1,0 +1,45 @@
+# Installation as a desktop application, and the Debian package.
+include(GNUInstallDirs)
+
+set(TOLVEX_EXECUTABLE tolvex)
+configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/tolvex.desktop.in
+               ${CMAKE_BINARY_DIR}/generated/${TOLVEX_APP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/tolvex.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/generated/${TOLVEX_APP_ID}.metainfo.xml @ONLY)
+
+install(FILES ${CMAKE_BINARY_DIR}/generated/${TOLVEX_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/generated/${TOLVEX_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${TOLVEX_ICON_SIZES})
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tolvex-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${TOLVEX_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tolvex.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TOLVEX_APP_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tolvex)
+
+# cpack -G DEB (in the build folder): the package's dependencies are computed
+# from the installed binaries.
+set(CPACK_PACKAGE_NAME tolvex)
+set(CPACK_PACKAGE_VENDOR "${TOLVEX_MAKER}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Conversor de unidades de pesas y medidas")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tolvex convierte unidades de pesas y medidas mientras se escribe: velocidad, temperatura,\nsuperficie, volumen y capacidad, longitud, bases de numeración, números romanos,\nnúmeros en letras e índice de masa corporal, entre otras.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TOLVEX_HOMEPAGE_URL}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_FILE_NAME "tolvex_${PROJECT_VERSION}_${CMAKE_SYSTEM_PROCESSOR}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOLVEX_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-freefont-ttf")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+# Only the program goes into the package, never the tests or benchmarks.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
+include(CPack)
