@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -2,6 +2,9 @@
 
 #include "core/converter_core.h"
 #include "core/services.h"
+#include "documents.h"
+#include "tray.h"
+#include "web_windows.h"
 #include "tolvex_settings.h"
 
 #include <QApplication>
@@ -11,7 +14,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QDir>
 #include <QShortcut>
+#include <QUrl>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -129,6 +136,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildTrayMenu();
     buildWelcome();
+    buildTrayIcon();
 
     for (const QString& candidate : calculatorCandidates()) {
         if (services().files->isExecutableFile(candidate)) {
@@ -264,6 +272,68 @@ void TFormPrincipal::buildTrayMenu()
     addCommand(PopupMenu1, QStringLiteral("N3"), QStringLiteral("-"));
     addCommand(PopupMenu1, QStringLiteral("Calculadora2"), QStringLiteral("Calculadora"))->setVisible(false);
     addCommand(PopupMenu1, QStringLiteral("Salir2"), QStringLiteral("Salir"));
+}
+
+void TFormPrincipal::buildTrayIcon()
+{
+    trayAvailable_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    TrayIcon1 = new QSystemTrayIcon(ProgramIcon(), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(QStringLiteral("Tolvex - Conversor"));
+    TrayIcon1->setContextMenu(PopupMenu1);
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) RestoreFromTray();
+    });
+    TrayIcon1->show();
+}
+
+void TFormPrincipal::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // After the window has gone to the task bar: the state change completes first.
+    // One minimise may bring more than one state change: it is handled once.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !minimising_) {
+        minimising_ = true;
+        QTimer::singleShot(0, this, &TFormPrincipal::MinimiseToTray);
+    }
+}
+
+void TFormPrincipal::MinimiseToTray()
+{
+    // Without a notification area a hidden window could never be brought back:
+    // it stays minimised the ordinary way.
+    minimising_ = true;
+    if (!isVisible() || !isMinimized() || !trayAvailable_ || !trayAvailable_()) {
+        minimising_ = false;
+        return;
+    }
+    if (!TrayFlagExists()) {
+        const MessageAnswer answer = ShowOwnerlessBox(
+            QStringLiteral("Minimizando..."),
+            QStringLiteral("El conversor se va a minimizar junto al reloj del sistema. \n\n¿Desea volver a ver este mensaje?"),
+            MessageIcon::Information, MessageButtons::YesNo);
+        if (answer == MessageAnswer::No) {
+            try {
+                WriteTrayFlag();
+            } catch (const std::exception& e) {
+                ReportError(QString::fromUtf8(e.what()));
+                minimising_ = false;
+                return;
+            }
+        }
+    }
+    // A short pause before the window goes, unless the user has brought it back.
+    QTimer::singleShot(200, this, [this] {
+        if (isMinimized()) hide();
+        minimising_ = false;
+    });
+}
+
+void TFormPrincipal::RestoreFromTray()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void TFormPrincipal::buildWelcome()
@@ -404,11 +474,15 @@ void TFormPrincipal::wireCommands()
         const ToolVariant variant = c.variant;
         connect(a, &QAction::triggered, this, [this, factory, variant] { RunToolWindow(factory, variant); });
     }
-    // Documents, the about window and the online converter come with their own windows.
-    for (const char* name : {"Donaciones1", "Donaciones2", "Cmopersonalizar1", "Cmopersonalizar2", "Lame1"}) {
-        if (QAction* a = findChild<QAction*>(QLatin1String(name))) a->setEnabled(false);
-    }
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("SpeedButton1"))) b->setEnabled(false);
+    // The documents.
+    for (const char* name : {"Cmopersonalizar1", "Cmopersonalizar2"})
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+                &TFormPrincipal::Cmopersonalizar1Click);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("SpeedButton1")))
+        connect(b, &QPushButton::clicked, this, &TFormPrincipal::Cmopersonalizar1Click);
+    for (const char* name : {"Donaciones1", "Donaciones2"})
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, &TFormPrincipal::Donaciones1Click);
+    connect(findChild<QAction*>(QStringLiteral("Lame1")), &QAction::triggered, this, &TFormPrincipal::Lame1Click);
 
     for (const char* name : {"Salir1", "Salir2"}) {
         connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, &QWidget::close);
@@ -416,11 +490,8 @@ void TFormPrincipal::wireCommands()
     for (const char* name : {"Calculadora1", "Calculadora2"}) {
         connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, &TFormPrincipal::LaunchCalculator);
     }
-    connect(findChild<QAction*>(QStringLiteral("AbrirelConversor1")), &QAction::triggered, this, [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    });
+    connect(findChild<QAction*>(QStringLiteral("AbrirelConversor1")), &QAction::triggered, this,
+            &TFormPrincipal::RestoreFromTray);
 }
 
 void TFormPrincipal::RunToolWindow(const ToolFactory& factory, ToolVariant variant)
@@ -454,6 +525,51 @@ void TFormPrincipal::RunToolWindow(const ToolFactory& factory, ToolVariant varia
         }
     }
     if (!failure.isNull() && variant != ToolVariant::Guarded) ReportError(failure);
+}
+
+namespace {
+
+// A document window over a document written first; a document that cannot be
+// written stops the command before any window shows.
+ToolFactory documentWindow(const QString& caption, const QString& fileName, QByteArray (*content)())
+{
+    return [caption, fileName, content](QWidget* owner) -> QDialog* {
+        const QString path = WriteDocument(fileName, content());
+        QString error;
+        WebWindows* web = LoadWebWindows(&error);
+        if (!web) throw std::runtime_error(error.toStdString());
+        return web->createDocumentWindow(owner, services(), caption, path);
+    };
+}
+
+}  // namespace
+
+void TFormPrincipal::Cmopersonalizar1Click()
+{
+    RemoveDocument(QStringLiteral("temp___2.html"));  // a leftover of older copies
+    DocumentPath = QDir(DocumentFolder()).filePath(QStringLiteral("temp___3.html"));
+    RunToolWindow(documentWindow(QStringLiteral("Cómo personalizar..."), QStringLiteral("temp___3.html"),
+                                 &CustomisationPage),
+                  ToolVariant::Plain);
+}
+
+void TFormPrincipal::Donaciones1Click()
+{
+    RunToolWindow(documentWindow(QStringLiteral("Donaciones"), QStringLiteral("Donaciones_Tolvex.html"),
+                                 &DonationsPage),
+                  ToolVariant::Plain);
+}
+
+// The read-me text in the desktop's own viewer; the main window stays.
+void TFormPrincipal::Lame1Click()
+{
+    try {
+        DocumentPath = WriteDocument(QStringLiteral("temp___1.txt"), ReadmeText());
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+        return;
+    }
+    services().shell->open(QUrl::fromLocalFile(DocumentPath).toString());
 }
 
 void TFormPrincipal::LaunchCalculator()

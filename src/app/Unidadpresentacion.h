@@ -7,11 +7,13 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QPushButton;
+class QSystemTrayIcon;
 
 namespace tolvex {
 
@@ -37,7 +39,20 @@ public:
     void RunToolWindow(const ToolFactory& factory, ToolVariant variant);
     void LaunchCalculator();
 
+    // Minimising hides the program to the notification area, after the notice of
+    // the first minimise; the icon brings it back.
+    void MinimiseToTray();
+    void RestoreFromTray();
+    // Whether the desktop has a notification area (tests set it).
+    void setTrayAvailability(std::function<bool()> available) { trayAvailable_ = std::move(available); }
+
+    // The documents: the customisation page, the donations page, the read-me text.
+    void Cmopersonalizar1Click();
+    void Donaciones1Click();
+    void Lame1Click();
+
     QMenu* PopupMenu1 = nullptr;
+    QSystemTrayIcon* TrayIcon1 = nullptr;
     QString DocumentPath;
 
 signals:
@@ -46,17 +61,21 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption);
     void buildMenus();
     void buildTrayMenu();
+    void buildTrayIcon();
     void buildWelcome();
     void wireCommands();
     void setLabel7Colour(const QColor& colour);
 
     QString calculatorPath_;
+    std::function<bool()> trayAvailable_;
+    bool minimising_ = false;  // from the minimise until the window has gone
     ClickableLabel* label7_ = nullptr;
 };
 

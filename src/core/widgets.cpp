@@ -100,10 +100,12 @@ QIcon ProgramIcon()
     return icon;
 }
 
-QIcon CopyIcon()
+QIcon CopyIcon() { return ToolIcon(QStringLiteral("edit-copy")); }
+
+QIcon ToolIcon(const QString& name)
 {
     QIcon icon;
-    for (int size : {16, 32}) icon.addFile(QStringLiteral(":/icons/edit-copy-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32}) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
     return icon;
 }
 

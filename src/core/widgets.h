@@ -61,6 +61,8 @@ void SetClientSize(QWidget* window, QSize size);
 // The program's icon, at every size it is drawn at; and the copy button's icon.
 QIcon ProgramIcon();
 QIcon CopyIcon();
+// One of the program's own tool icons by name ("go-previous", "document-save" ...).
+QIcon ToolIcon(const QString& name);
 
 // Places a top-level window in the middle of its screen's available area.
 void CentreOnScreen(QWidget* window);

@@ -1,6 +1,7 @@
 // Every tool window, opened from its menu command as a user does: its title, its
 // size, and an accessible name on every control that takes the keyboard focus.
 #include "app/Unidadpresentacion.h"
+#include "app/web_windows.h"
 #include "support/test_support.h"
 
 #include <QAccessible>
@@ -17,10 +18,14 @@ using namespace tolvex::test;
 
 namespace {
 
+// How a window's size is held: fixed; resizable down to a smallest size; or
+// resizable, opening at its size.
+enum class Sizing { Fixed, AtLeast, Opens };
+
 struct Expected {
     QString title;
-    QSize size;              // the client area
-    bool minimumOnly = false;  // a resizable window: the smallest it can be made
+    QSize size;  // the client area
+    Sizing sizing = Sizing::Fixed;
 };
 
 // Title and client size of each tool window, by the command that opens it.
@@ -43,7 +48,7 @@ const std::map<QString, Expected>& expectedWindows()
         {"Iluminacin1", {" Tolvex - Iluminación", {496, 247}}},
         {"Datos1", {" Datos", {762, 355}}},
         {"Longitud1", {"Unidades de longitud", {590, 396}}},
-        {"Fraccindepulgada1", {" Pulgadas <--> milímetros", {554, 358}, true}},
+        {"Fraccindepulgada1", {" Pulgadas <--> milímetros", {554, 358}, Sizing::AtLeast}},
         {"Piesacm1", {" Pies <--> centímetros", {576, 314}}},
         {"Grficas1", {"Unidades gráficas", {531, 210}}},
         {"Zapatos2", {"Medida de zapatos", {670, 263}}},
@@ -63,7 +68,7 @@ const std::map<QString, Expected>& expectedWindows()
         {"SensacinTrmica1", {"Sensación Térmica", {520, 263}}},
         {"MedidasantiguasdeAndaluca1", {"Unidades Antiguas de Andalucía", {714, 472}}},
         {"MedidasantiguasdeValencia1", {"Unidades Antiguas de Valencia", {541, 404}}},
-        {"Conversoronline1", {"Conversor de divisas \"on-line\"", {662, 449}, true}},
+        {"Conversoronline1", {"Conversor de divisas \"on-line\"", {662, 449}, Sizing::Opens}},
         {"Acercade2", {"Acerca de Tolvex - conversor de unidades", {398, 280}}},
     };
     return table;
@@ -77,7 +82,14 @@ QString accessibleName(QWidget* w)
 
 class ToolWindowsTest : public GuiTest {
 protected:
-    static void SetUpTestSuite() { RegisterAllTools(); }
+    static void SetUpTestSuite()
+    {
+        RegisterAllTools();
+#ifdef TOLVEX_WEB_PLUGIN_FILE
+        SetWebWindowsFile(QStringLiteral(TOLVEX_WEB_PLUGIN_FILE));
+        SetWebAddresses({QStringLiteral("about:blank"), QStringLiteral("about:blank")});
+#endif
+    }
 };
 
 // What was seen of the tool window while it ran.
@@ -122,11 +134,17 @@ TEST_F(ToolWindowsTest, EveryToolWindowHasItsTitleSizeAndAccessibleNames)
 
         ASSERT_TRUE(seen.opened);
         EXPECT_EQ(seen.title, expected->second.title);
-        if (expected->second.minimumOnly) {
-            EXPECT_EQ(seen.minimum, expected->second.size);
-        } else {
+        switch (expected->second.sizing) {
+        case Sizing::Fixed:
             EXPECT_EQ(seen.size, expected->second.size);
             EXPECT_EQ(seen.minimum, seen.maximum) << "the window can be resized";
+            break;
+        case Sizing::AtLeast:
+            EXPECT_EQ(seen.minimum, expected->second.size);
+            break;
+        case Sizing::Opens:
+            EXPECT_EQ(seen.size, expected->second.size);
+            break;
         }
         EXPECT_TRUE(seen.unnamed.isEmpty()) << seen.unnamed.join(QStringLiteral(", ")).toStdString();
     }

@@ -9,6 +9,8 @@ namespace {
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    // Nor has it a notification area for the tray icon.
+    if (message.contains(QLatin1String("systemTrayWindowChanged"))) return;
     qt_message_output(type, context, message);
 }
 }  // namespace
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does, for the web windows' engine.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     tolvex::installQtServices();

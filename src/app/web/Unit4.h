@@ -1,0 +1,45 @@
+// The online currency converter window: a small browser with back, forward,
+// reload, save, print and a list of destinations.
+#pragma once
+
+#include "web_view.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+namespace tolvex {
+
+class TFormBrowser : public QDialog {
+    Q_OBJECT
+public:
+    TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses);
+
+    QToolButton* SpeedButton1 = nullptr;  // Anterior
+    QToolButton* SpeedButton5 = nullptr;  // Siguiente
+    QToolButton* SpeedButton2 = nullptr;  // Actualizar
+    QToolButton* SpeedButton3 = nullptr;  // Guardar
+    QToolButton* SpeedButton4 = nullptr;  // Imprimir
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    WebView* WebBrowser1 = nullptr;
+
+    void ComboBox1Change();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SpeedButton1Click();
+    void SpeedButton5Click();
+
+    Services services_;
+    WebAddresses addresses_;
+    bool navigated_ = false;
+    bool followTitle_ = false;  // after Anterior / Siguiente, until the page has come
+};
+
+}  // namespace tolvex
