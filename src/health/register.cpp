@@ -1,12 +1,14 @@
 #include "core/tool_registry.h"
 
 #include "U_bmi.h"
+#include "Unidadsensaciont.h"
 
 namespace tolvex {
 
 void RegisterHealthTools()
 {
     RegisterTool(QStringLiteral("ndicedeMasaCorporal1"), [](QWidget* owner) { return new TForm_BMI(owner); });
+    RegisterTool(QStringLiteral("SensacinTrmica1"), [](QWidget* owner) { return new TForm4(owner); });
 }
 
 }  // namespace tolvex
