@@ -66,6 +66,7 @@ QComboBox* makeList(const QString& name, const QStringList& items, const QString
     box->addItems(items);
     box->setCurrentIndex(0);
     box->setMaxVisibleItems(12);
+    box->setFixedWidth(92);
     setHint(box, hint);
     SetBuddyCaption(caption, box);
     return box;
@@ -78,7 +79,7 @@ QLineEdit* makeResultField(const QString& name, const QString& text, QLabel* cap
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setText(text);
-    edit->setFixedWidth(70);
+    edit->setFixedWidth(92);
     QFont f = edit->font();
     f.setBold(true);
     edit->setFont(f);
@@ -251,6 +252,7 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner)
         grid->setVerticalSpacing(6);
         int r = 0;
         for (const auto& row : rows) {
+            row[0]->setMinimumWidth(row[0]->sizeHint().width());
             grid->addWidget(row[0], r, 0);
             grid->addWidget(row[1], r, 1);
             grid->addWidget(row[2], r, 2);
@@ -275,8 +277,6 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner)
               Panel1, Panel2);
     buildPage(TabSheet2, Label18, {{Label9, ComboBox4, Label10}, {Label13, ComboBox6, Label14}, {Label4, Edit2, Label19}},
               Panel3, Panel4);
-    Panel1->setFixedWidth(230);
-    Panel3->setFixedWidth(230);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
