@@ -345,7 +345,13 @@ TFormClinic::TFormClinic(QWidget* owner) : ConverterWindow(owner)
     StringGrid1->setFocus();
 }
 
-TFormClinic::~TFormClinic() { restoreToolTips(); }
+TFormClinic::~TFormClinic()
+{
+    // Nothing of this window may run while its parts are taken down.
+    disconnect(StringGrid1->selectionModel(), nullptr, this, nullptr);
+    Label6->removeEventFilter(this);
+    restoreToolTips();
+}
 
 QAbstractButton* TFormClinic::sortButton(int column) const
 {

@@ -224,11 +224,16 @@ TEST_P(ClinicWindowTest, SortButtonsWorkFromTheKeyboard)
     EXPECT_EQ(window->SortColumn, 1);
     EXPECT_EQ(window->PressedColumn, 1);
     EXPECT_EQ(cell(0, 1), QStringLiteral("Acetaminophen"));
+    // Sorted by English name, typing in the list looks up English names.
+    typeInto(grid(), QStringLiteral("uric"));
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Ácido úrico"));
+    window->sortButton(1)->setFocus();
     QTest::keyClick(window->sortButton(1), Qt::Key_Backtab);
     EXPECT_TRUE(window->sortButton(0)->hasFocus());
     QTest::keyClick(window->sortButton(0), Qt::Key_Space);
     EXPECT_EQ(window->SortColumn, 0);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1-antitripsina"));
+    EXPECT_EQ(cell(selectedRow(), 0), QStringLiteral("Ácido úrico"));
 }
 
 TEST_P(ClinicWindowTest, DeleteKeyConvertsLikeTyping)
