@@ -2,9 +2,12 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "health/Unidadclinica.h"
+#include "health/clinic_collation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +69,44 @@ void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolve
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Clinical data units: a value typed in either field converts into the other.
+void BM_ClinicKeystrokeInConventional(benchmark::State& state) { keystroke<tolvex::TFormClinic>(state, 1); }
+void BM_ClinicKeystrokeInSi(benchmark::State& state) { keystroke<tolvex::TFormClinic>(state, 2); }
+BENCHMARK(BM_ClinicKeystrokeInConventional)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClinicKeystrokeInSi)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// One sort of the 138 analyte names by Spanish rules.
+void BM_ClinicSortNames(benchmark::State& state)
+{
+    QStringList tableOrder;
+    for (const tolvex::health::Analyte& a : tolvex::health::AnalyteTable)
+        tableOrder << QString::fromUtf8(a.spanish.data(), static_cast<qsizetype>(a.spanish.size()));
+    const tolvex::NameCollation collation;
+    for (auto _ : state) {
+        QStringList names = tableOrder;
+        collation.sort(names, tolvex::health::NameColumn::Spanish);
+        benchmark::DoNotOptimize(names);
+    }
+}
+BENCHMARK(BM_ClinicSortNames)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// One press of a header sort button: the 138 rows sorted and written into the
+// list, the selected analyte selected again. Alternates the two columns.
+void BM_ClinicSortTheList(benchmark::State& state)
+{
+    tolvex::TFormClinic window;
+    window.show();
+    QApplication::processEvents();
+    bool english = true;
+    for (auto _ : state) {
+        if (english) window.SortByEnglish();
+        else window.SortBySpanish();
+        english = !english;
+    }
+    if (window.StringGrid1->rowCount() != 138) state.SkipWithError("the list lost rows");
+}
+BENCHMARK(BM_ClinicSortTheList)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
