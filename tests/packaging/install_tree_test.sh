@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 failures=0
 expect() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FALTA: $1"; failures=$((failures + 1)); fi; }
 expect bin/tolvex
+expect libexec/tolvex/libtolvex_web.so
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"

@@ -101,6 +101,7 @@ WebView::WebView(NewWindows newWindows, const Services& services, QWidget* paren
 QWebEngineView* WebView::createWindow(QWebEnginePage::WebWindowType)
 {
     ++newWindowRequests_;
+    setProperty("newWindowRequests", newWindowRequests_);
     if (newWindows_ == NewWindows::OpenInBrowser) {
         // The new window's first navigation goes to the user's browser instead.
         auto* catcher = new QWebEngineView(this);
