@@ -2,7 +2,9 @@
 
 #include "number_rules.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -69,9 +71,42 @@ public:
         grid_->editorRow_ = row;
         grid_->editorColumn_ = column;
         QObject::connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, row, column](const QString& text) {
+            // The cell holds what is typed at once, so that leaving the editor
+            // with Escape keeps the text that the rest of the window follows.
+            if (QTableWidgetItem* it = grid->item(row, column)) it->setText(text);
             if (grid->onCellEdited) grid->onCellEdited(grid, row, column, text);
         });
         return editor;
+    }
+
+    // The editor already shows the cell's text while it is typed into: leave its
+    // caret and selection alone.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString()) return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // Texts start two pixels from the cell's left edge and are cut at its right edge
+    // rather than shortened with an ellipsis, so that every digit that fits shows.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                          selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(opt.rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->restore();
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
@@ -107,11 +142,12 @@ CellGrid::CellGrid(const QString& name, const QStringList& columnNames, const QS
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setHighlightSections(false);
     // Names stand on the pale colour of tool tips, as the fixed cells of a table.
     const QString headerStyle = QStringLiteral(
         "QHeaderView::section { background-color: #FFFFE1; color: black; border: 1px solid #A0A0A0; "
-        "padding: 0px 2px; }");
+        "padding: 0px 0px 0px 2px; }");
     horizontalHeader()->setStyleSheet(headerStyle);
     verticalHeader()->setStyleSheet(headerStyle);
     setCurrentCell(0, 0);

@@ -69,6 +69,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
     for (const char* p : andalucia::Provinces()) provinces << QString::fromUtf8(p);
 
     // One set: its base fields (caption above each) in a row, its grid below.
+    std::vector<QVBoxLayout*> setColumns;
     auto addSet = [&](int number, QBoxLayout* into) {
         const Set& set = andalucia::SetNumber(number);
         auto* column = new QVBoxLayout;
@@ -114,6 +115,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
         grids_[static_cast<size_t>(number)] = grid;
         column->addWidget(grid);
         into->addLayout(column);
+        setColumns.push_back(column);
         return column;
     };
     auto setsPage = [&](const QString& name) {
@@ -133,7 +135,6 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
         addSet(2, row);
         QVBoxLayout* third = addSet(3, row);
         third->addWidget(footnote(QStringLiteral("Label6"), QStringLiteral("(1) También llamada Arroba"), page));
-        third->addStretch();
         row->addStretch();
         PageControl2->addTab(page, QStringLiteral("Longitud - Peso - Capacidad"));
     }
@@ -141,7 +142,6 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
         auto [page, row] = setsPage(QStringLiteral("TabSheet8"));
         QVBoxLayout* fourth = addSet(4, row);
         fourth->addWidget(footnote(QStringLiteral("Label9"), QStringLiteral("(1) Unidad de regadío"), page));
-        fourth->addStretch();
         addSet(5, row);
         row->addStretch();
         page->onShown = [this] {
@@ -166,8 +166,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
                   {9, "TabSheet5", "Áridos"},   {10, "TabSheet6", "Aceite"}, {11, "TabSheet7", "Agrarias"}};
     for (const auto& s : single) {
         auto [page, row] = setsPage(QString::fromLatin1(s.sheet));
-        QVBoxLayout* column = addSet(s.set, row);
-        column->addStretch();
+        addSet(s.set, row);
         if (s.set == 11) {
             SpeedButton1 = MakePictureButton(QStringLiteral("SpeedButton1"), QStringLiteral("Aclaración"), page);
             connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -178,6 +177,8 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
         page->onShown = [this, number] { FillPage(andalucia::SetNumber(number)); };
         PageControl1->addTab(page, QString::fromUtf8(s.title));
     }
+
+    for (QVBoxLayout* column : setColumns) column->addStretch();
 
     // The source of the data and the way back.
     auto* panel2 = new QWidget(this);
@@ -191,7 +192,8 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
     bottom->addStretch();
     auto* back = new QPushButton(QStringLiteral("Volver"), panel2);
     back->setObjectName(QStringLiteral("BitBtn1"));
-    back->setDefault(true);
+    // Enter confirms a cell or a field; it does not close the window.
+    back->setAutoDefault(false);
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(back);
     outer->addWidget(panel2);

@@ -344,6 +344,22 @@ TEST_P(AndaluciaTest, TabAndArrowsMoveThroughTheCells)
     EXPECT_FALSE(g->hasFocus());
 }
 
+TEST_P(AndaluciaTest, EnterAndEscapeLeaveACellWithItsTypedTextAndKeepTheWindowOpen)
+{
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        typeIntoCell(1, Granada, 0, "3");
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QApplication::processEvents();
+        EXPECT_EQ(grid(1)->openEditor(), nullptr) << key;
+        EXPECT_EQ(cell(1, Granada, 0), QStringLiteral("3")) << key;
+        EXPECT_EQ(text(1), localised("2.507715")) << key;
+        EXPECT_TRUE(window->isVisible()) << key;
+    }
+    typeIntoField(4, "2");
+    QTest::keyClick(edit(4), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_P(AndaluciaTest, LandPageExplainsItsMeasures)
 {
     showPage("Agrarias");
