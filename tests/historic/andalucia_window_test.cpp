@@ -309,6 +309,21 @@ TEST_P(AndaluciaTest, TextThatDoesNotConvertGoesToTheErrorReport)
     EXPECT_EQ(text(13), litres);
 }
 
+TEST_P(AndaluciaTest, DeleteKeyUpdatesTheCellsLikeAnyOtherEdit)
+{
+    typeIntoField(11, "25");
+    edit(11)->setCursorPosition(0);
+    QTest::keyClick(edit(11), Qt::Key_Delete);
+    EXPECT_EQ(text(11), QStringLiteral("5"));
+    expectCells(8, {{{Cadiz, 1}, "0.315577"}});
+    typeIntoCell(8, Cadiz, 1, "12");
+    QLineEdit* editor = grid(8)->openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(text(11), localised("31.688"));
+}
+
 TEST_P(AndaluciaTest, SetsDoNotAffectOneAnother)
 {
     typeIntoCell(2, Huelva, 0, "10");
