@@ -274,7 +274,24 @@ TEST_P(AndaluciaTest, HugeValuesInBaseFieldsAndOtherCells)
     typeIntoCell(3, Almeria, 0, "1e300");
     EXPECT_EQ(text(3), QStringLiteral("0"));
     EXPECT_EQ(cell(3, Cadiz, 0), QStringLiteral("0"));
+
+    // Only the positive side is guarded: a negative length in points beyond the
+    // double range is reported, and every cell keeps its text.
+    clearField(6);
+    typeInto(edit(6), "-1e30");
+    const QString points = cell(6, Cadiz, 5);
+    typeInto(edit(6), "5");
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::ErrorReport);
+    EXPECT_EQ(cell(6, Cadiz, 5), points);
     expectNoInfinityShown();
+    for (int s = 1; s <= 11; ++s)
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < grid(s)->columnCount(); ++c) {
+                EXPECT_FALSE(cell(s, r, c).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << s;
+                EXPECT_FALSE(cell(s, r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << s;
+            }
 }
 
 TEST_P(AndaluciaTest, MinusStartsOnlyAnEmptyText)
