@@ -8,6 +8,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include "historic/Unidadandalucia.h"
+#include "historic/Unidadvalencia.h"
+#include "core/cell_grid.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +113,72 @@ void BM_ClinicSortTheList(benchmark::State& state)
     if (window.StringGrid1->rowCount() != 138) state.SkipWithError("the list lost rows");
 }
 BENCHMARK(BM_ClinicSortTheList)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+// Old Valencian lengths: one key into the metre field writes the seven old units
+// and the mixed-unit text.
+void BM_ValenciaKeystrokeInMetre(benchmark::State& state)
+{
+    tolvex::TFormValencia window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    auto* field = window.field(1);
+    field->setFocus();
+    field->selectAll();
+    typeKey(field, Qt::Key_1, QStringLiteral("1"));
+    if (!field->hasFocus() || window.field(8)->text() == QLatin1String("0") || window.memo(1)->toPlainText().isEmpty()) {
+        state.SkipWithError("a key did not reach every field");
+        return;
+    }
+    bool add = true;
+    for (auto _ : state) {
+        if (add) typeKey(field, Qt::Key_7, QStringLiteral("7"));
+        else typeKey(field, Qt::Key_Backspace, QString());
+        add = !add;
+    }
+}
+BENCHMARK(BM_ValenciaKeystrokeInMetre)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Old Andalusian weights, the largest set: a key into the kilogram field writes the
+// gram field and all 64 cells; a key into a cell writes the kilogram and gram
+// fields and the other 63 cells.
+void andaluciaWeightKeystroke(benchmark::State& state, bool inCell)
+{
+    tolvex::TFormAndalucia window;
+    window.show();
+    window.activateWindow();
+    window.pages()->setCurrentIndex(2);
+    QApplication::processEvents();
+    tolvex::CellGrid* grid = window.grid(7);
+    QWidget* target = window.field(9);
+    if (inCell) {
+        grid->setFocus();
+        grid->setCurrentCell(3, 4);
+        typeKey(grid, Qt::Key_1, QStringLiteral("1"));
+        target = grid->openEditor();
+    } else {
+        target->setFocus();
+        static_cast<QLineEdit*>(target)->selectAll();
+        typeKey(target, Qt::Key_2, QStringLiteral("2"));
+    }
+    const QString before = grid->cellText(7, 0);
+    if (target) typeKey(target, Qt::Key_7, QStringLiteral("7"));
+    if (!target || !target->hasFocus() || window.field(10)->text() == QLatin1String("1000") ||
+        grid->cellText(7, 0) == before) {
+        state.SkipWithError("a key did not reach every field");
+        return;
+    }
+    typeKey(target, Qt::Key_Backspace, QString());
+    bool add = true;
+    for (auto _ : state) {
+        if (add) typeKey(target, Qt::Key_7, QStringLiteral("7"));
+        else typeKey(target, Qt::Key_Backspace, QString());
+        add = !add;
+    }
+}
+void BM_AndaluciaKeystrokeInKilogram(benchmark::State& state) { andaluciaWeightKeystroke(state, false); }
+void BM_AndaluciaKeystrokeInCell(benchmark::State& state) { andaluciaWeightKeystroke(state, true); }
+BENCHMARK(BM_AndaluciaKeystrokeInKilogram)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AndaluciaKeystrokeInCell)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

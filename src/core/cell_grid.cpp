@@ -1,0 +1,215 @@
+#include "cell_grid.h"
+
+#include "number_rules.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace tolvex {
+
+// The in-place editor of a cell: its typed characters pass the grid's key filter.
+class CellEditor : public QLineEdit {
+public:
+    CellEditor(CellGrid* grid, QWidget* parent) : QLineEdit(parent), grid_(grid)
+    {
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+        setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (grid_->onKeyDown) grid_->onKeyDown(grid_, event);
+        char16_t typed = 0;
+        if (event->matches(QKeySequence::Paste)) typed = kCtrlV;
+        else if (event->matches(QKeySequence::Copy)) typed = kCtrlC;
+        else if (event->matches(QKeySequence::Cut)) typed = kCtrlX;
+        else if (event->key() == Qt::Key_Backspace) typed = kBackspace;
+        else if (event->text().size() == 1 && event->text().at(0).isPrint()) typed = event->text().at(0).unicode();
+        if (typed == 0 || !grid_->onKeyPress) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        const char16_t key = grid_->onKeyPress(grid_, typed);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+        if (key == typed) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        const QChar c(key);
+        QKeyEvent replaced(event->type(), c.toUpper().unicode(), event->modifiers() & ~Qt::KeypadModifier, QString(c),
+                           event->isAutoRepeat(), static_cast<ushort>(event->count()));
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    }
+
+private:
+    CellGrid* grid_;
+};
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* editor = new CellEditor(grid_, parent);
+        editor->setFrame(false);
+        const int row = index.row();
+        const int column = index.column();
+        QString name = grid_->horizontalHeaderItem(column) ? grid_->horizontalHeaderItem(column)->text() : QString();
+        if (!grid_->verticalHeader()->isHidden() && grid_->verticalHeaderItem(row))
+            name = grid_->verticalHeaderItem(row)->text() + QStringLiteral(", ") + name;
+        editor->setAccessibleName(name);
+        grid_->editor_ = editor;
+        grid_->editorRow_ = row;
+        grid_->editorColumn_ = column;
+        QObject::connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, row, column](const QString& text) {
+            // The cell holds what is typed at once, so that leaving the editor
+            // with Escape keeps the text that the rest of the window follows.
+            if (QTableWidgetItem* it = grid->item(row, column)) it->setText(text);
+            if (grid->onCellEdited) grid->onCellEdited(grid, row, column, text);
+        });
+        return editor;
+    }
+
+    // The editor already shows the cell's text while it is typed into: leave its
+    // caret and selection alone.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString()) return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // Texts start two pixels from the cell's left edge and are cut at its right edge
+    // rather than shortened with an ellipsis, so that every digit that fits shows.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                          selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(opt.rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (grid_->editor_ == editor) {
+            grid_->editor_ = nullptr;
+            grid_->editorRow_ = grid_->editorColumn_ = -1;
+        }
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    CellGrid* grid_;
+};
+
+CellGrid::CellGrid(const QString& name, const QStringList& columnNames, const QStringList& rowNames, int rowCount,
+                   QWidget* parent)
+    : QTableWidget(rowCount, static_cast<int>(columnNames.size()), parent)
+{
+    setObjectName(name);
+    setHorizontalHeaderLabels(columnNames);
+    if (rowNames.isEmpty()) verticalHeader()->hide();
+    else setVerticalHeaderLabels(rowNames);
+    for (int r = 0; r < rowCount; ++r)
+        for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setHighlightSections(false);
+    // Names stand on the pale colour of tool tips, as the fixed cells of a table.
+    const QString headerStyle = QStringLiteral(
+        "QHeaderView::section { background-color: #FFFFE1; color: black; border: 1px solid #A0A0A0; "
+        "padding: 0px 0px 0px 2px; }");
+    horizontalHeader()->setStyleSheet(headerStyle);
+    verticalHeader()->setStyleSheet(headerStyle);
+    setCurrentCell(0, 0);
+}
+
+QString CellGrid::cellText(int row, int column) const
+{
+    if (editor_ && row == editorRow_ && column == editorColumn_) return editor_->text();
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void CellGrid::setCellText(int row, int column, const QString& text)
+{
+    if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != text) {
+        editor_->setText(text);
+        editor_->setCursorPosition(0);
+    }
+    if (QTableWidgetItem* it = item(row, column); it && it->text() != text) it->setText(text);
+}
+
+void CellGrid::setCellSizes(const QList<int>& columnWidths, int nameColumnWidth, int rowHeight)
+{
+    int width = 2 * frameWidth();
+    for (int c = 0; c < columnCount() && c < columnWidths.size(); ++c) {
+        setColumnWidth(c, columnWidths[c]);
+        width += columnWidths[c];
+    }
+    horizontalHeader()->setFixedHeight(rowHeight);
+    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    horizontalHeader()->setMinimumSectionSize(10);
+    if (!verticalHeader()->isHidden()) {
+        verticalHeader()->setFixedWidth(nameColumnWidth);
+        width += nameColumnWidth;
+    }
+    setFixedSize(width, 2 * frameWidth() + rowHeight * (rowCount() + 1));
+}
+
+// Tab past the last cell, or Shift+Tab before the first, leaves the grid.
+QModelIndex CellGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (cursorAction == MoveNext && current.row() == rowCount() - 1 && current.column() == columnCount() - 1)
+        return {};
+    if (cursorAction == MovePrevious && current.row() == 0 && current.column() == 0) return {};
+    return QTableWidget::moveCursor(cursorAction, modifiers);
+}
+
+}  // namespace tolvex
+
+namespace tolvex {
+
+// Backspace and Delete on a selected cell open it for editing, as typed characters do.
+void CellGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool erase = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if (erase && state() != EditingState && event->modifiers() == Qt::NoModifier && currentIndex().isValid() &&
+        edit(currentIndex(), AnyKeyPressed, event))
+        return;
+    QTableWidget::keyPressEvent(event);
+}
+
+}  // namespace tolvex
