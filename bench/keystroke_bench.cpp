@@ -2,6 +2,7 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "physical/Unidadmasa.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +67,12 @@ void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolve
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Mass: 27 unrounded fields from the kilogram base; the tonne goes through it.
+void BM_MassKeystroke(benchmark::State& state) { keystroke<tolvex::TFormMasa>(state, 2); }
+void BM_MassKeystrokeInTonne(benchmark::State& state) { keystroke<tolvex::TFormMasa>(state, 1); }
+BENCHMARK(BM_MassKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MassKeystrokeInTonne)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 
