@@ -50,6 +50,7 @@ void StandardConverter::orderTabs(QWidget* back)
         QWidget* w = n == 0 ? back : field(n);
         if (!w) continue;
         if (previous) QWidget::setTabOrder(previous, w);
+        else w->setFocus();  // the window opens with the focus at the start of its order
         previous = w;
     }
 }
