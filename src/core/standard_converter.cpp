@@ -19,6 +19,7 @@ StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setu
     std::vector<std::pair<std::pair<int, int>, NumericEdit*>> byPosition;
     for (const StandardUnit& u : setup_.units) {
         NumericEdit* f = addUnitField(u.number, u.caption, u.colour, unitGrid(), u.row, u.column);
+        if (setup_.captionsRightAligned) caption(u.number)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (!u.hint.isEmpty()) {
             caption(u.number)->setToolTip(u.hint);
             f->setAccessibleDescription(u.hint);

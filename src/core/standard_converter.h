@@ -65,6 +65,7 @@ struct StandardConverterSetup {
     FieldGuard guard{};
     std::vector<FieldFrame> frames{};
     std::vector<int> gapRows{};         // grid rows left empty as a gap between groups
+    bool captionsRightAligned = false;  // captions set against their fields
 };
 
 class StandardConverter : public ConverterWindow {

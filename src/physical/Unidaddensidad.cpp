@@ -48,6 +48,7 @@ StandardConverterSetup densitySetup()
     // (or typed).
     s.units.back().fromBase = [](const StandardConverter& w) { return w.value(8) * 16.0L; };
     s.overflowGuard = false;
+    s.captionsRightAligned = true;
     s.clientSize = QSize(597, 335);
     s.tabOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
     s.keyDownOnlyForDelete = true;

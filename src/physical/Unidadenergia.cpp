@@ -100,6 +100,7 @@ StandardConverterSetup energySetup()
         }
     }
     s.overflowGuard = false;
+    s.captionsRightAligned = true;
     s.clientSize = QSize(735, 400);
     s.keyDownOnlyForDelete = true;
     s.keyPressActivates = true;

@@ -63,6 +63,7 @@ StandardConverterSetup massSetup()
         massUnit(30, "stone", teal, 1, 10, 6.35029318L),
     };
     s.overflowGuard = false;
+    s.captionsRightAligned = true;
     s.clientSize = QSize(730, 383);
     s.firstActive = 1;
     s.tabOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 28, 29, 30, 0, 25};

@@ -71,6 +71,7 @@ StandardConverterSetup timeSetup()
     for (StandardUnit& u : s.units)
         if (u.number == 6) u.emptyClears = false;
     s.overflowGuard = false;
+    s.captionsRightAligned = true;
     s.clientSize = QSize(742, 361);
     s.keyPressActivates = true;
     s.clearKeepsParseFailed = true;
