@@ -4,6 +4,11 @@
 #include "physical/Unidadvol.h"
 #include "health/Unidadclinica.h"
 #include "health/clinic_collation.h"
+#include "physical/Unidadmasa.h"
+#include "physical/Unidaddensidad.h"
+#include "physical/Unidadenergia.h"
+#include "physical/Unidadtiempo.h"
+#include "numeration/Unidadprefijos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -179,6 +184,32 @@ void BM_AndaluciaKeystrokeInKilogram(benchmark::State& state) { andaluciaWeightK
 void BM_AndaluciaKeystrokeInCell(benchmark::State& state) { andaluciaWeightKeystroke(state, true); }
 BENCHMARK(BM_AndaluciaKeystrokeInKilogram)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AndaluciaKeystrokeInCell)->Repetitions(10)->ReportAggregatesOnly(true);
+// Mass: 27 unrounded fields from the kilogram base; the tonne goes through it.
+void BM_MassKeystroke(benchmark::State& state) { keystroke<tolvex::TFormMasa>(state, 2); }
+void BM_MassKeystrokeInTonne(benchmark::State& state) { keystroke<tolvex::TFormMasa>(state, 1); }
+BENCHMARK(BM_MassKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MassKeystrokeInTonne)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Density, energy and time: every field written from the base; the pound per US
+// gallon, the kilowatt-hour and the day go through it.
+void BM_DensityKeystroke(benchmark::State& state) { keystroke<tolvex::TFormDensidad>(state, 1); }
+void BM_DensityKeystrokeInPoundPerGallon(benchmark::State& state) { keystroke<tolvex::TFormDensidad>(state, 8); }
+void BM_EnergyKeystroke(benchmark::State& state) { keystroke<tolvex::TFormEnergia>(state, 1); }
+void BM_EnergyKeystrokeInKilowattHour(benchmark::State& state) { keystroke<tolvex::TFormEnergia>(state, 4); }
+void BM_TimeKeystroke(benchmark::State& state) { keystroke<tolvex::TFormTiempo>(state, 1); }
+void BM_TimeKeystrokeInDay(benchmark::State& state) { keystroke<tolvex::TFormTiempo>(state, 4); }
+BENCHMARK(BM_DensityKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DensityKeystrokeInPoundPerGallon)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnergyKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnergyKeystrokeInKilowattHour)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TimeKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TimeKeystrokeInDay)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// SI prefixes: the unit field and kilo, which goes through it.
+void BM_PrefixesKeystroke(benchmark::State& state) { keystroke<tolvex::TFormPrefijos>(state, 21); }
+void BM_PrefixesKeystrokeInKilo(benchmark::State& state) { keystroke<tolvex::TFormPrefijos>(state, 8); }
+BENCHMARK(BM_PrefixesKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrefixesKeystrokeInKilo)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,5 +1,12 @@
 #include "standard_converter.h"
 
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPushButton>
+
 #include <algorithm>
 
 namespace tolvex {
@@ -7,24 +14,51 @@ namespace tolvex {
 StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setup)
     : ConverterWindow(owner), setup_(std::move(setup))
 {
+    if (!setup_.units.empty()) baseNumber_ = setup_.units.front().number;
+    for (int row : setup_.gapRows) unitGrid()->setRowMinimumHeight(row, 8);
     std::vector<std::pair<std::pair<int, int>, NumericEdit*>> byPosition;
     for (const StandardUnit& u : setup_.units) {
         NumericEdit* f = addUnitField(u.number, u.caption, u.colour, unitGrid(), u.row, u.column);
+        if (setup_.captionsRightAligned) caption(u.number)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!u.hint.isEmpty()) {
+            caption(u.number)->setToolTip(u.hint);
+            f->setAccessibleDescription(u.hint);
+        }
         byPosition.push_back({{u.column, u.row}, f});
     }
-    ActiveEdit = field(1);
-    addBackButton();
-    std::sort(byPosition.begin(), byPosition.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<NumericEdit*> order;
-    for (const auto& p : byPosition) order.push_back(p.second);
-    setTabOrderOf(order);
+    ActiveEdit = field(setup_.firstActive ? setup_.firstActive : baseNumber_);
+    QPushButton* back = addBackButton();
+    if (setup_.tabOrder.empty()) {
+        std::sort(byPosition.begin(), byPosition.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<NumericEdit*> order;
+        for (const auto& p : byPosition) order.push_back(p.second);
+        setTabOrderOf(order);
+    } else {
+        orderTabs(back);
+    }
     finishLayout(setup_.caption);
+    if (setup_.clientSize.isValid()) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setFixedSize(setup_.clientSize);
+    }
+}
+
+void StandardConverter::orderTabs(QWidget* back)
+{
+    QWidget* previous = nullptr;
+    for (int n : setup_.tabOrder) {
+        QWidget* w = n == 0 ? back : field(n);
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        else w->setFocus();  // the window opens with the focus at the start of its order
+        previous = w;
+    }
 }
 
 void StandardConverter::change(NumericEdit* f)
 {
-    if (f->number() == 1) {
+    if (f->number() == baseNumber_) {
         baseChange(f);
         return;
     }
@@ -36,39 +70,127 @@ void StandardConverter::change(NumericEdit* f)
     }
 }
 
+void StandardConverter::keyDown(NumericEdit* f, QKeyEvent* event)
+{
+    if (setup_.keyDownOnlyForDelete && event->key() != Qt::Key_Delete) return;
+    ConverterWindow::keyDown(f, event);
+}
+
+char16_t StandardConverter::keyPress(NumericEdit* f, char16_t key)
+{
+    if (setup_.keyPressActivates) {
+        Propagating = false;
+        ActiveEdit = f;
+    }
+    return ConverterWindow::keyPress(f, key);
+}
+
+void StandardConverter::ClearUnitFields() { ConverterWindow::ClearUnitFields(!setup_.clearKeepsParseFailed); }
+
+bool StandardConverter::readBase(NumericEdit* base)
+{
+    ReadWithMessage(base);
+    return true;
+}
+
+void StandardConverter::baseGuard(NumericEdit* base)
+{
+    if (setup_.overflowGuard && b() > OverflowLimit) ResetToHundred(base);
+}
+
 void StandardConverter::baseChange(NumericEdit* base)
 {
     if (Propagating) return;
     Propagating = true;  // until the next key-down in any field
 
     if (!Checked(base)) return;
-    if (hasKeyboardFocus(base)) ReadWithMessage(base);
+    if (hasKeyboardFocus(base) && !readBase(base)) return;
     if (ParseFailed) {
         ClearUnitFields();
+        ParseFailed = false;
         return;
     }
-    if (setup_.overflowGuard && b() > OverflowLimit) ResetToHundred(base);
+    baseGuard(base);
 
     for (const StandardUnit& u : setup_.units) {
         NumericEdit* f = field(u.number);
-        if (u.number == 1 || f == ActiveEdit) continue;
-        writeValue(f, u.fromBase(*this), u.display);
+        if (u.number == baseNumber_ || f == ActiveEdit) continue;
+        if (u.number == setup_.guard.number) {
+            if (!writeGuarded(base, f, u)) return;
+        } else {
+            writeFromBase(f, u);
+        }
         valueShown(f);
     }
 }
 
+void StandardConverter::writeFromBase(NumericEdit* f, const StandardUnit& unit)
+{
+    if (unit.textCopy) writeText(f, DisplayText(b(), unit.display));
+    else writeValue(f, unit.fromBase(*this), unit.display);
+}
+
+bool StandardConverter::writeGuarded(NumericEdit* base, NumericEdit* f, const StandardUnit& unit)
+{
+    const FieldGuard& guard = setup_.guard;
+    try {
+        const long double v = unit.textCopy ? static_cast<long double>(b()) : unit.fromBase(*this);
+        if (!(v > guard.limit)) {
+            writeFromBase(f, unit);
+            return true;
+        }
+    } catch (const std::exception&) {
+        if (!guard.failuresToo) throw;
+    }
+    if (guard.message) guard.message(*this);
+    Propagating = false;
+    ActiveEdit = base;
+    writeText(base, QString());  // the base handler runs again and empties every field
+    return false;
+}
+
 void StandardConverter::unitChange(NumericEdit* f, const StandardUnit& unit)
 {
-    if (!Checked(f)) return;
+    if (unit.emptyClears) {
+        if (!Checked(f)) return;
+    } else if (Check(f) != tsComplete) {
+        return;
+    }
     if (hasKeyboardFocus(f)) ReadWithMessage(f);
     if (ParseFailed) {
         ClearUnitFields();
+        ParseFailed = false;
         return;
     }
-    if (ActiveEdit == field(1) || Propagating) return;
+    fieldRead(f);
+    if (ActiveEdit == field(baseNumber_) || Propagating) return;
 
-    writeValue(field(1), unit.toBase(value(f)), unit.baseDisplay);
+    writeValue(field(baseNumber_), unit.toBase(value(f)), unit.baseDisplay);
     valueShown(f);
+}
+
+void StandardConverter::paintEvent(QPaintEvent* event)
+{
+    ConverterWindow::paintEvent(event);
+    if (setup_.frames.empty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    for (const FieldFrame& frame : setup_.frames) {
+        QRect area;
+        for (int n : frame.fields) {
+            if (NumericEdit* f = field(n)) area |= f->geometry();
+            if (QLabel* c = caption(n)) area |= c->geometry();
+        }
+        if (area.isNull()) continue;
+        area.adjust(-5, -4, 4, 3);
+        if (frame.kind == FieldFrame::Box) {
+            painter.drawRect(area);
+        } else {
+            painter.drawLine(area.topLeft(), area.bottomLeft());
+            painter.drawLine(area.bottomLeft(), area.bottomRight());
+            painter.drawLine(area.bottomRight(), area.topRight());
+        }
+    }
 }
 
 }  // namespace tolvex

@@ -74,6 +74,14 @@ const std::map<QString, Expected>& expectedWindows()
     return table;
 }
 
+// Inside a web view the page itself speaks to assistive technology.
+bool insideWebView(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->inherits("QWebEngineView")) return true;
+    return false;
+}
+
 QString accessibleName(QWidget* w)
 {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
@@ -123,7 +131,8 @@ TEST_F(ToolWindowsTest, EveryToolWindowHasItsTitleSizeAndAccessibleNames)
             seen.minimum = tool->minimumSize();
             seen.maximum = tool->maximumSize();
             for (QWidget* w : tool->findChildren<QWidget*>()) {
-                if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(tool) || w->focusProxy()) continue;
+                if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(tool) || w->focusProxy() || insideWebView(w))
+                    continue;
                 if (accessibleName(w).trimmed().isEmpty())
                     seen.unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
             }
