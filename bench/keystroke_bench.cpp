@@ -2,6 +2,7 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "physical/Unidadpotencia.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +67,13 @@ void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolve
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Windows whose fields share one change handler: a key in a field other than the
+// base makes every write of the base handler run the shared handler once more.
+void BM_PowerKeystrokeInWatt(benchmark::State& state) { keystroke<tolvex::TFormPotencia>(state, 1); }
+void BM_PowerKeystrokeInJoulePerMinute(benchmark::State& state) { keystroke<tolvex::TFormPotencia>(state, 5); }
+BENCHMARK(BM_PowerKeystrokeInWatt)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PowerKeystrokeInJoulePerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 
