@@ -3,6 +3,7 @@
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
 #include "physical/Unidadpotencia.h"
+#include "physical/U_caudal.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -74,6 +75,10 @@ void BM_PowerKeystrokeInWatt(benchmark::State& state) { keystroke<tolvex::TFormP
 void BM_PowerKeystrokeInJoulePerMinute(benchmark::State& state) { keystroke<tolvex::TFormPotencia>(state, 5); }
 BENCHMARK(BM_PowerKeystrokeInWatt)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PowerKeystrokeInJoulePerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
+void BM_FlowKeystrokeInLitrePerSecond(benchmark::State& state) { keystroke<tolvex::TFormCaudal>(state, 1); }
+void BM_FlowKeystrokeInGallonPerMinute(benchmark::State& state) { keystroke<tolvex::TFormCaudal>(state, 14); }
+BENCHMARK(BM_FlowKeystrokeInLitrePerSecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FlowKeystrokeInGallonPerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -60,7 +60,7 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
         NumericEdit* f =
             addUnitField(u.number, u.caption, colours::navy, target, gridRow(setup_.gapsBeforeRows, u.row), column, &label);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        f->setFixedWidth(121);
+        f->setFixedWidth(setup_.fieldWidth);
         if (!u.accessibleName.isEmpty()) f->setAccessibleName(u.accessibleName);
         if (setup_.maxLength > 0) f->setMaxLength(setup_.maxLength);
         if (setup_.startEmpty) {
@@ -162,6 +162,16 @@ void SharedHandlerConverter::typeIntoBaseLater(const QString& digits, int delayM
     NumericEdit* base = baseField();
     giveFocus(base);
     services().keys->post(base, KeypadDigits(digits), delayMs);
+}
+
+SharedHandlerConverter::Guard SharedHandlerConverter::startAgainFromOne(const QString& message)
+{
+    ShowPlainMessage(message);
+    setValue(setup_.base, 0.0);
+    ActiveEdit = baseField();
+    ClearUnitFields();
+    typeIntoBaseLater(QStringLiteral("1"), 200);
+    return Guard::Stop;
 }
 
 void SharedHandlerConverter::baseChange(NumericEdit* base)

@@ -73,6 +73,7 @@ struct SharedHandlerSetup {
     KeyDown keyDown = KeyDown::DeleteOnly;
     bool startEmpty = false;         // the fields start empty instead of "0"
     int maxLength = 0;               // 0: no limit of our own
+    int fieldWidth = 121;
     std::vector<int> gapsBeforeRows; // a wider gap above these rows
     std::vector<SharedFrame> frames;
 };
@@ -119,6 +120,10 @@ protected:
     // A recovery: the base field emptied and focused, then `digits` typed into it
     // through posted keys, the first `delayMs` later.
     void typeIntoBaseLater(const QString& digits, int delayMs);
+    // The guard answer of a window that starts again from one base unit: `message`
+    // in a plain dialog, every field emptied, then "1" typed into the base field
+    // 200 ms later. The handler stops.
+    Guard startAgainFromOne(const QString& message);
 
 private:
     struct InvalidText {

@@ -5,6 +5,7 @@
 #include "Unidadvel.h"
 #include "Unidadvol.h"
 #include "Unidadpotencia.h"
+#include "U_caudal.h"
 
 namespace tolvex {
 
@@ -15,6 +16,7 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Superficie1"), [](QWidget* owner) { return new TFormSup(owner); });
     RegisterTool(QStringLiteral("Volumenycapacidad1"), [](QWidget* owner) { return new TFormVol(owner); });
     RegisterTool(QStringLiteral("Potencia"), [](QWidget* owner) { return new TFormPotencia(owner); });
+    RegisterTool(QStringLiteral("Caudal1"), [](QWidget* owner) { return new TFormCaudal(owner); });
 }
 
 }  // namespace tolvex
