@@ -4,6 +4,7 @@
 #include "physical/Unidadvol.h"
 #include "physical/Unidadpotencia.h"
 #include "physical/U_caudal.h"
+#include "physical/Unidad_filtrado.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -79,6 +80,8 @@ void BM_FlowKeystrokeInLitrePerSecond(benchmark::State& state) { keystroke<tolve
 void BM_FlowKeystrokeInGallonPerMinute(benchmark::State& state) { keystroke<tolvex::TFormCaudal>(state, 14); }
 BENCHMARK(BM_FlowKeystrokeInLitrePerSecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FlowKeystrokeInGallonPerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
+void BM_FiltrationKeystrokeInGfd(benchmark::State& state) { keystroke<tolvex::TForm_filtrado>(state, 5); }
+BENCHMARK(BM_FiltrationKeystrokeInGfd)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

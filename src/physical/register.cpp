@@ -6,6 +6,7 @@
 #include "Unidadvol.h"
 #include "Unidadpotencia.h"
 #include "U_caudal.h"
+#include "Unidad_filtrado.h"
 
 namespace tolvex {
 
@@ -17,6 +18,7 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Volumenycapacidad1"), [](QWidget* owner) { return new TFormVol(owner); });
     RegisterTool(QStringLiteral("Potencia"), [](QWidget* owner) { return new TFormPotencia(owner); });
     RegisterTool(QStringLiteral("Caudal1"), [](QWidget* owner) { return new TFormCaudal(owner); });
+    RegisterTool(QStringLiteral("VelocidaddeFiltrado1"), [](QWidget* owner) { return new TForm_filtrado(owner); });
 }
 
 }  // namespace tolvex
