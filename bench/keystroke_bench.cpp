@@ -5,6 +5,8 @@
 #include "physical/Unidadpotencia.h"
 #include "physical/U_caudal.h"
 #include "physical/Unidad_filtrado.h"
+#include "physical/U_iluminacion.h"
+#include "physical/Unidaddatos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -82,6 +84,12 @@ BENCHMARK(BM_FlowKeystrokeInLitrePerSecond)->Repetitions(10)->ReportAggregatesOn
 BENCHMARK(BM_FlowKeystrokeInGallonPerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
 void BM_FiltrationKeystrokeInGfd(benchmark::State& state) { keystroke<tolvex::TForm_filtrado>(state, 5); }
 BENCHMARK(BM_FiltrationKeystrokeInGfd)->Repetitions(10)->ReportAggregatesOnly(true);
+void BM_IlluminationKeystrokeInFootCandle(benchmark::State& state) { keystroke<tolvex::TFIlum>(state, 7); }
+void BM_DataKeystrokeInByte(benchmark::State& state) { keystroke<tolvex::TFormDatos>(state, 11); }
+void BM_DataKeystrokeInBit(benchmark::State& state) { keystroke<tolvex::TFormDatos>(state, 9); }
+BENCHMARK(BM_IlluminationKeystrokeInFootCandle)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DataKeystrokeInByte)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DataKeystrokeInBit)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

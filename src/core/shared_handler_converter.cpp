@@ -37,6 +37,9 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
 {
     QGridLayout* grid = unitGrid();
     grid->setVerticalSpacing(4);
+    const int spacing = setup_.compact ? 4 : 8;
+    grid->setHorizontalSpacing(spacing);
+    if (setup_.compact) layout()->setContentsMargins(6, 6, 6, 6);
 
     std::map<int, QGridLayout*> frameGrids;
     for (const SharedFrame& fr : setup_.frames) {
@@ -45,7 +48,8 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
         box->setAccessibleName(fr.title.trimmed());
         auto* inner = new QGridLayout(box);
         inner->setVerticalSpacing(4);
-        inner->setContentsMargins(6, 4, 6, 4);
+        inner->setHorizontalSpacing(spacing);
+        inner->setContentsMargins(4, 4, 4, 4);
         markGaps(inner, setup_.gapsBeforeRows);
         grid->addWidget(box, 0, 2 * fr.column, -1, 2);
         frameGrids[fr.column] = inner;

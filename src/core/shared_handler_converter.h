@@ -74,6 +74,7 @@ struct SharedHandlerSetup {
     bool startEmpty = false;         // the fields start empty instead of "0"
     int maxLength = 0;               // 0: no limit of our own
     int fieldWidth = 121;
+    bool compact = false;            // narrow spacing, for a window crowded by its captions
     std::vector<int> gapsBeforeRows; // a wider gap above these rows
     std::vector<SharedFrame> frames;
 };

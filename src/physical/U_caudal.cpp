@@ -15,7 +15,7 @@ constexpr long double kBarrel = 158.987294928L;  // litres, 42 gallons
 constexpr long double kBarrelsPerGallon = 1.0L / 42.0L;
 
 // Flows above this many litres per second are refused.
-constexpr long double kLargestFlow = 1e200L;
+constexpr double kLargestFlow = 1e200;
 
 SharedHandlerSetup flowSetup()
 {

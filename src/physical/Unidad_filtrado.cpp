@@ -13,7 +13,7 @@ constexpr long double kGallonPerSquareFoot = 40.74585320172653L;
 constexpr long double kPerGallonPerSquareFoot = 0.024542374779812606493L;
 
 // Fluxes above this many lmh are refused.
-constexpr long double kLargestFlux = 1e200L;
+constexpr double kLargestFlux = 1e200;
 
 SharedHandlerSetup filtrationSetup()
 {

@@ -25,7 +25,7 @@ constexpr long double kBtu = 1055.06L;                     // BTU/s in watts
 constexpr long double kPerBtu = 1.0L / kBtu;
 
 // The atm·cm³/hour field refuses values above this.
-constexpr long double kLargestAtmCm3PerHour = 1e300L;
+constexpr double kLargestAtmCm3PerHour = 1e300;
 
 SharedHandlerSetup powerSetup()
 {

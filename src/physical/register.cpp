@@ -7,6 +7,8 @@
 #include "Unidadpotencia.h"
 #include "U_caudal.h"
 #include "Unidad_filtrado.h"
+#include "U_iluminacion.h"
+#include "Unidaddatos.h"
 
 namespace tolvex {
 
@@ -19,6 +21,8 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Potencia"), [](QWidget* owner) { return new TFormPotencia(owner); });
     RegisterTool(QStringLiteral("Caudal1"), [](QWidget* owner) { return new TFormCaudal(owner); });
     RegisterTool(QStringLiteral("VelocidaddeFiltrado1"), [](QWidget* owner) { return new TForm_filtrado(owner); });
+    RegisterTool(QStringLiteral("Iluminacin1"), [](QWidget* owner) { return new TFIlum(owner); });
+    RegisterTool(QStringLiteral("Datos1"), [](QWidget* owner) { return new TFormDatos(owner); });
 }
 
 }  // namespace tolvex

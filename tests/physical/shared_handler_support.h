@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 
 namespace tolvex::test {
 
@@ -18,6 +19,26 @@ inline void pasteOver(QWidget* field, const QString& text)
     field->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The text of every unit field of a window, by field number.
+template <class Window>
+std::map<int, QString> fieldTexts(const Window& window)
+{
+    std::map<int, QString> texts;
+    for (int n = 1; window.field(n); ++n) texts[n] = window.field(n)->text();
+    return texts;
+}
+
+// Types `typed` into the field but its last key, then the last key alone; returns
+// what every field showed before that last key.
+template <class Window>
+std::map<int, QString> typeAllButLastThenLast(const Window& window, QWidget* field, const QString& typed)
+{
+    retype(field, typed.chopped(1));
+    const std::map<int, QString> before = fieldTexts(window);
+    typeInto(field, typed.right(1));
+    return before;
 }
 
 // A message service that records like the test recorder, then, while its box is
