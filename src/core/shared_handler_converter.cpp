@@ -45,7 +45,8 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
     for (const SharedFrame& fr : setup_.frames) {
         auto* box = new QGroupBox(fr.title, this);
         box->setToolTip(fr.toolTip);
-        box->setAccessibleName(fr.title.trimmed());
+        box->setAccessibleName(fr.toolTip.isEmpty() ? fr.title.trimmed()
+                                                    : fr.title.trimmed() + QStringLiteral(", ") + fr.toolTip);
         auto* inner = new QGridLayout(box);
         inner->setVerticalSpacing(4);
         inner->setHorizontalSpacing(spacing);

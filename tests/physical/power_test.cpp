@@ -78,6 +78,13 @@ TEST_P(PowerTest, ChainedFieldsFollowTheValueTypedIntoTheirSource)
     expectTexts({{22, "0.6"}, {23, "0.01"}, {1, "41.855"}});
 }
 
+TEST_P(PowerTest, RefusedKeysAreDroppedWithoutAMessage)
+{
+    retype(edit(3), QStringLiteral("1a+ -2,.5e-e1"));
+    EXPECT_EQ(text(3), localised(QStringLiteral("12.5E-1")));
+    expectTexts({{1, "1250000"}, {6, "1250000"}});
+}
+
 TEST_P(PowerTest, JoulePerSecondShowsTheWattTextAsTyped)
 {
     for (const char* typed : {"1E3", "007", "2.50"}) {
