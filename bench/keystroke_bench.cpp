@@ -9,6 +9,11 @@
 #include "physical/Unidadenergia.h"
 #include "physical/Unidadtiempo.h"
 #include "numeration/Unidadprefijos.h"
+#include "physical/Unidadpotencia.h"
+#include "physical/U_caudal.h"
+#include "physical/Unidad_filtrado.h"
+#include "physical/U_iluminacion.h"
+#include "physical/Unidaddatos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -210,6 +215,24 @@ void BM_PrefixesKeystroke(benchmark::State& state) { keystroke<tolvex::TFormPref
 void BM_PrefixesKeystrokeInKilo(benchmark::State& state) { keystroke<tolvex::TFormPrefijos>(state, 8); }
 BENCHMARK(BM_PrefixesKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PrefixesKeystrokeInKilo)->Repetitions(10)->ReportAggregatesOnly(true);
+// Windows whose fields share one change handler: a key in a field other than the
+// base makes every write of the base handler run the shared handler once more.
+void BM_PowerKeystrokeInWatt(benchmark::State& state) { keystroke<tolvex::TFormPotencia>(state, 1); }
+void BM_PowerKeystrokeInJoulePerMinute(benchmark::State& state) { keystroke<tolvex::TFormPotencia>(state, 5); }
+BENCHMARK(BM_PowerKeystrokeInWatt)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PowerKeystrokeInJoulePerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
+void BM_FlowKeystrokeInLitrePerSecond(benchmark::State& state) { keystroke<tolvex::TFormCaudal>(state, 1); }
+void BM_FlowKeystrokeInGallonPerMinute(benchmark::State& state) { keystroke<tolvex::TFormCaudal>(state, 14); }
+BENCHMARK(BM_FlowKeystrokeInLitrePerSecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FlowKeystrokeInGallonPerMinute)->Repetitions(10)->ReportAggregatesOnly(true);
+void BM_FiltrationKeystrokeInGfd(benchmark::State& state) { keystroke<tolvex::TForm_filtrado>(state, 5); }
+BENCHMARK(BM_FiltrationKeystrokeInGfd)->Repetitions(10)->ReportAggregatesOnly(true);
+void BM_IlluminationKeystrokeInFootCandle(benchmark::State& state) { keystroke<tolvex::TFIlum>(state, 7); }
+void BM_DataKeystrokeInByte(benchmark::State& state) { keystroke<tolvex::TFormDatos>(state, 11); }
+void BM_DataKeystrokeInBit(benchmark::State& state) { keystroke<tolvex::TFormDatos>(state, 9); }
+BENCHMARK(BM_IlluminationKeystrokeInFootCandle)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DataKeystrokeInByte)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DataKeystrokeInBit)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -8,6 +8,11 @@
 #include "Unidaddensidad.h"
 #include "Unidadenergia.h"
 #include "Unidadtiempo.h"
+#include "Unidadpotencia.h"
+#include "U_caudal.h"
+#include "Unidad_filtrado.h"
+#include "U_iluminacion.h"
+#include "Unidaddatos.h"
 
 namespace tolvex {
 
@@ -21,6 +26,11 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Densidad1"), [](QWidget* owner) { return new TFormDensidad(owner); });
     RegisterTool(QStringLiteral("Energa1"), [](QWidget* owner) { return new TFormEnergia(owner); });
     RegisterTool(QStringLiteral("Tiempo1"), [](QWidget* owner) { return new TFormTiempo(owner); });
+    RegisterTool(QStringLiteral("Potencia"), [](QWidget* owner) { return new TFormPotencia(owner); });
+    RegisterTool(QStringLiteral("Caudal1"), [](QWidget* owner) { return new TFormCaudal(owner); });
+    RegisterTool(QStringLiteral("VelocidaddeFiltrado1"), [](QWidget* owner) { return new TForm_filtrado(owner); });
+    RegisterTool(QStringLiteral("Iluminacin1"), [](QWidget* owner) { return new TFIlum(owner); });
+    RegisterTool(QStringLiteral("Datos1"), [](QWidget* owner) { return new TFormDatos(owner); });
 }
 
 }  // namespace tolvex

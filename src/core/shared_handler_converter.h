@@ -1,0 +1,153 @@
+// Converters built on one base field in which every other field shares a single
+// change handler. The base field's handler writes every other field from the base
+// value (unrounded); the shared handler carries a typed value to the base field.
+// A window of this kind is its table of fields plus its guards and messages.
+//
+// The shared handler reads one of two ways:
+//  - TypingField: whatever field's text changed, it converts the field the user is
+//    typing in (if that is not the base) and carries it to the base field;
+//  - ChangedFieldByTabPosition: it acts only for the field the user is typing in,
+//    and takes that field's factor from its position in the tab order.
+//
+// "The field the user is typing in" is the field in which a key last went down, or
+// the field that held the keyboard focus when a change without a key began (an
+// edit with the mouse). It is never whatever holds the focus after a message box,
+// and it is kept while the window waits to be active again.
+#pragma once
+
+#include "converter_core.h"
+
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+
+namespace tolvex {
+
+class SharedHandlerConverter;
+
+struct SharedUnit {
+    int number = 0;  // the field is "Edit<number>"
+    QString caption;
+    int column = 0;  // position in the window: column, then row from the top
+    int row = 0;
+    // Base handler: this field's stored value, computed in extended precision from
+    // the window's stored values (the base value and any field written before it in
+    // the same run). Unused for the base field and for text copies.
+    std::function<long double(const SharedHandlerConverter&)> fromBase;
+    // Shared handler: the base value from the value typed into this field.
+    std::function<long double(long double)> toBase;
+    // The base handler copies the base field's text into this field as it is.
+    bool copiesBaseText = false;
+    // Accessible name when the caption alone does not tell the field apart.
+    QString accessibleName{};
+};
+
+// A frame drawn around one column of fields, with its heading and hint.
+struct SharedFrame {
+    int column = 0;
+    QString title;
+    QString toolTip;
+};
+
+struct SharedHandlerSetup {
+    enum class Reading { TypingField, ChangedFieldByTabPosition };
+    // When the shared handler (TypingField) writes the base field.
+    enum class BaseWrite {
+        UnlessBaseActiveOrPropagating,  // not while ActiveEdit is the base or Propagating is set
+        UnlessTypingInBase,             // not while the user types in the base field
+    };
+    enum class KeyDown { EveryKey, DeleteOnly };
+
+    QString title;
+    QSize clientSize;
+    int base = 1;                    // the base field's number
+    std::vector<SharedUnit> units;   // the base field first, then the others in the base handler's order
+    std::vector<int> tabOrder;       // every field in tab order; the index is the field's tab position
+    Reading reading = Reading::TypingField;
+    BaseWrite baseWrite = BaseWrite::UnlessTypingInBase;
+    // Which keys going down make the field ActiveEdit and clear Propagating
+    // (a typed character always does).
+    KeyDown keyDown = KeyDown::DeleteOnly;
+    bool startEmpty = false;         // the fields start empty instead of "0"
+    int maxLength = 0;               // 0: no limit of our own
+    int fieldWidth = 121;
+    bool compact = false;            // narrow spacing, for a window crowded by its captions
+    std::vector<int> gapsBeforeRows; // a wider gap above these rows
+    std::vector<SharedFrame> frames;
+};
+
+class SharedHandlerConverter : public ConverterWindow {
+    Q_OBJECT
+public:
+    SharedHandlerConverter(QWidget* owner, SharedHandlerSetup setup);
+
+    NumericEdit* baseField() const { return field(setup_.base); }
+    // The stored base value.
+    double b() const { return value(setup_.base); }
+    // The field's position in the tab order, or -1.
+    int tabPosition(const NumericEdit* f) const;
+    // The field the user is typing in (see above), or nullptr before any typing.
+    NumericEdit* typingField() const { return typing_; }
+
+protected:
+    void keyDown(NumericEdit* f, QKeyEvent* event) override;
+    char16_t keyPress(NumericEdit* f, char16_t key) override;
+    void change(NumericEdit* f) override;
+
+    // What the base guard did with the value about to be spread.
+    enum class Guard {
+        Pass,       // within bounds: spread it
+        Stop,       // answered; the handler stops
+        Recovered,  // answered and reset; spread the stored values as they are now
+    };
+    // The base handler's guard. `value` may lie beyond the double range: a value
+    // carried from another field that no double can hold is offered here first.
+    virtual Guard guardBase(long double value);
+    // A text that does not convert, in either handler. Shows ShowInvalidNumber for
+    // ActiveEdit.
+    virtual void invalidText();
+    // ChangedFieldByTabPosition: the largest value a field takes, and the last line
+    // of the message for a larger one.
+    virtual double largestTyped() const { return 1.5e300; }
+    virtual QString thanks() const { return QStringLiteral("Gracias."); }
+
+    // The user is typing in `w` (see above).
+    bool isTyping(const QWidget* w) const { return w && w == typing_; }
+    // Gives the field the keyboard focus; it becomes the field the user types in.
+    void giveFocus(NumericEdit* f);
+    // A recovery: the base field emptied and focused, then `digits` typed into it
+    // through posted keys, the first `delayMs` later.
+    void typeIntoBaseLater(const QString& digits, int delayMs);
+    // The guard answer of a window that starts again from one base unit: `message`
+    // in a plain dialog, every field emptied, then "1" typed into the base field
+    // 200 ms later. The handler stops.
+    Guard startAgainFromOne(const QString& message);
+
+private:
+    struct InvalidText {
+        QString description;  // empty: not a number; otherwise out of the double range
+    };
+    // Converts a field's text; throws InvalidText.
+    static double readText(const NumericEdit* f);
+
+    const SharedUnit* unitOf(const NumericEdit* f) const;
+    const SharedUnit* unitAtTabPosition(int position) const;
+
+    void baseChange(NumericEdit* base);
+    void spread(long double value);
+    void writeOthers();
+    void sharedChangeTyping(NumericEdit* x);
+    void sharedChangeByPosition(NumericEdit* x);
+    // Carries a new base value from the shared handler into the base field.
+    void carryToBase(long double value);
+    void tooLarge(NumericEdit* x, double shown, const QString& caption);
+
+    SharedHandlerSetup setup_;
+    NumericEdit* typing_ = nullptr;
+    int changeDepth_ = 0;
+};
+
+}  // namespace tolvex
