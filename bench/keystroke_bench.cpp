@@ -2,6 +2,7 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "numeration/Unidadangulo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +67,11 @@ void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolve
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Plane angles: the radians hub writes the degrees hub, which writes the minutes,
+// seconds and the split; the radians hub writes the gon, turns and right angles.
+void BM_AngleKeystrokeInRadians(benchmark::State& state) { keystroke<tolvex::TFormAngulo>(state, 1); }
+BENCHMARK(BM_AngleKeystrokeInRadians)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

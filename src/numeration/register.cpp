@@ -3,6 +3,7 @@
 #include "Unidadletras.h"
 #include "Unidadromanos.h"
 #include "Unitdadbase.h"
+#include "Unidadangulo.h"
 
 namespace tolvex {
 
@@ -11,6 +12,7 @@ void RegisterNumerationTools()
     RegisterTool(QStringLiteral("Basedenumeracin2"), [](QWidget* owner) { return new TFormBase(owner); });
     RegisterTool(QStringLiteral("Romanos1"), [](QWidget* owner) { return new TFormRomanos(owner); });
     RegisterTool(QStringLiteral("Aletras1"), [](QWidget* owner) { return new TFormLetras(owner); });
+    RegisterTool(QStringLiteral("ngulosplanos1"), [](QWidget* owner) { return new TFormAngulo(owner); });
 }
 
 }  // namespace tolvex
