@@ -65,7 +65,8 @@ TFormAngulo::TFormAngulo(QWidget* owner) : ConverterWindow(owner)
         QLabel* label = nullptr;
         NumericEdit* f = addUnitField(i + 1, QString::fromUtf8(captions[i]), colours::navy, grid, i, 0, &label);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        f->setMinimumWidth(150);
+        label->setMinimumWidth(label->sizeHint().width());
+        f->setMinimumWidth(110);
         order.push_back(f);
     }
 
