@@ -3,6 +3,7 @@
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
 #include "numeration/Unidadangulo.h"
+#include "numeration/U_trigonometricas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,6 +73,34 @@ BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOn
 // seconds and the split; the radians hub writes the gon, turns and right angles.
 void BM_AngleKeystrokeInRadians(benchmark::State& state) { keystroke<tolvex::TFormAngulo>(state, 1); }
 BENCHMARK(BM_AngleKeystrokeInRadians)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Trigonometric functions: one key in the degrees changes the angle; the radians
+// and the ten function fields are written and the unit circle is drawn again and
+// repainted on the screen, all ten segments on.
+void BM_TrigAngleChangeRepainted(benchmark::State& state)
+{
+    tolvex::TForm_Trigonometricas window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    for (auto* box : window.CheckBoxes) box->setChecked(true);
+    auto* degrees = window.field(1);
+    degrees->setFocus();
+    degrees->selectAll();
+    typeKey(degrees, Qt::Key_3, QStringLiteral("3"));
+    if (window.field(4)->text() == QLatin1String("0") || window.field(14)->text() == QLatin1String("- - -")) {
+        state.SkipWithError("a key did not reach every field");
+        return;
+    }
+    bool add = true;
+    for (auto _ : state) {
+        if (add) typeKey(degrees, Qt::Key_7, QStringLiteral("7"));
+        else typeKey(degrees, Qt::Key_Backspace, QString());
+        window.Image1->repaint();
+        add = !add;
+    }
+}
+BENCHMARK(BM_TrigAngleChangeRepainted)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Unidadromanos.h"
 #include "Unitdadbase.h"
 #include "Unidadangulo.h"
+#include "U_trigonometricas.h"
 
 namespace tolvex {
 
@@ -13,6 +14,8 @@ void RegisterNumerationTools()
     RegisterTool(QStringLiteral("Romanos1"), [](QWidget* owner) { return new TFormRomanos(owner); });
     RegisterTool(QStringLiteral("Aletras1"), [](QWidget* owner) { return new TFormLetras(owner); });
     RegisterTool(QStringLiteral("ngulosplanos1"), [](QWidget* owner) { return new TFormAngulo(owner); });
+    RegisterTool(QStringLiteral("FuncionesTrigonomtricas1"),
+                 [](QWidget* owner) { return new TForm_Trigonometricas(owner); });
 }
 
 }  // namespace tolvex
