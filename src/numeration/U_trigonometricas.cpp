@@ -174,7 +174,7 @@ TForm_Trigonometricas::TForm_Trigonometricas(QWidget* owner) : ConverterWindow(o
         QLabel* unused = nullptr;
         NumericEdit* f = addUnitField(5 + i, box->text(), colours::black, nullptr, 0, 0, &unused);
         unused->hide();  // the check box is the field's caption
-        f->setFixedWidth(84);
+        f->setFixedWidth(76);
         legendGrid->addWidget(box, i, 0);
         legendGrid->addWidget(f, i, 1);
         connect(box, &QCheckBox::toggled, this, [this] { DrawTrigCircle(); });
