@@ -14,6 +14,8 @@
 #include "physical/Unidad_filtrado.h"
 #include "physical/U_iluminacion.h"
 #include "physical/Unidaddatos.h"
+#include "numeration/Unidadangulo.h"
+#include "numeration/U_trigonometricas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -136,6 +138,26 @@ void BM_ValenciaKeystrokeInMetre(benchmark::State& state)
     field->selectAll();
     typeKey(field, Qt::Key_1, QStringLiteral("1"));
     if (!field->hasFocus() || window.field(8)->text() == QLatin1String("0") || window.memo(1)->toPlainText().isEmpty()) {
+// Plane angles: the radians hub writes the degrees hub, which writes the minutes,
+// seconds and the split; the radians hub writes the gon, turns and right angles.
+void BM_AngleKeystrokeInRadians(benchmark::State& state) { keystroke<tolvex::TFormAngulo>(state, 1); }
+BENCHMARK(BM_AngleKeystrokeInRadians)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Trigonometric functions: one key in the degrees changes the angle; the radians
+// and the ten function fields are written and the unit circle is drawn again and
+// repainted on the screen, all ten segments on.
+void BM_TrigAngleChangeRepainted(benchmark::State& state)
+{
+    tolvex::TForm_Trigonometricas window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    for (auto* box : window.CheckBoxes) box->setChecked(true);
+    auto* degrees = window.field(1);
+    degrees->setFocus();
+    degrees->selectAll();
+    typeKey(degrees, Qt::Key_3, QStringLiteral("3"));
+    if (window.field(4)->text() == QLatin1String("0") || window.field(14)->text() == QLatin1String("- - -")) {
         state.SkipWithError("a key did not reach every field");
         return;
     }
@@ -233,6 +255,13 @@ void BM_DataKeystrokeInBit(benchmark::State& state) { keystroke<tolvex::TFormDat
 BENCHMARK(BM_IlluminationKeystrokeInFootCandle)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DataKeystrokeInByte)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DataKeystrokeInBit)->Repetitions(10)->ReportAggregatesOnly(true);
+        if (add) typeKey(degrees, Qt::Key_7, QStringLiteral("7"));
+        else typeKey(degrees, Qt::Key_Backspace, QString());
+        window.Image1->repaint();
+        add = !add;
+    }
+}
+BENCHMARK(BM_TrigAngleChangeRepainted)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

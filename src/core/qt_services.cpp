@@ -122,6 +122,7 @@ void installQtServices()
     static QtFileService files;
     static QtKeyService keys;
     services() = Services{&messages, &clipboard, &shell, &files, &keys};
+    installQtFileServices();
 }
 
 QString applicationTitle() { return QStringLiteral("Tolvex - conversor de unidades"); }

@@ -4,6 +4,7 @@
 // implementations; tests install recorders that capture what would have happened.
 #pragma once
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
@@ -77,18 +78,47 @@ public:
     virtual void post(QWidget* target, const QList<KeyStroke>& keys, int spacingMs) = 0;
 };
 
+// A request for the name of a file to save into.
+struct SaveFileRequest {
+    QPointer<QWidget> owner;
+    QString caption;
+    QString filter;         // e.g. "Mapa de bits (*.bmp)"
+    QString defaultSuffix;  // added when the name typed has none
+};
+
+class SaveDialogService {
+public:
+    virtual ~SaveDialogService() = default;
+    // Asks for a file to save into, in an existing folder, asking before an existing
+    // file is overwritten. Returns the chosen path, or an empty text when cancelled.
+    virtual QString askSaveFileName(const SaveFileRequest& request) = 0;
+};
+
+class FileWriteService {
+public:
+    virtual ~FileWriteService() = default;
+    // Writes the whole file at once: either the new contents are in place, or the
+    // file is as it was and no partial file is left. Returns an empty text on
+    // success, otherwise the failure's own description.
+    virtual QString writeFile(const QString& path, const QByteArray& contents) = 0;
+};
+
 struct Services {
     MessageService* messages = nullptr;
     ClipboardService* clipboard = nullptr;
     ShellService* shell = nullptr;
     FileService* files = nullptr;
     KeyService* keys = nullptr;
+    SaveDialogService* saveDialog = nullptr;
+    FileWriteService* fileWriter = nullptr;
 };
 
 // The services in force; the Qt implementations unless a test replaced them.
 Services& services();
 // Installs the Qt implementations (called once at start-up and by tests that want them).
 void installQtServices();
+// Installs the Qt save dialog and file writer (part of installQtServices).
+void installQtFileServices();
 
 // The application title, caption of plain dialogs and of the general error report.
 QString applicationTitle();

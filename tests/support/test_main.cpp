@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     s.clipboard = &r.clipboard;
     s.shell = &r.shell;
     s.files = &r.files;
+    s.saveDialog = &r.saveDialog;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

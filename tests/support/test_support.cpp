@@ -23,6 +23,18 @@ bool FakeFiles::isExecutableFile(const QString& path) const
     return std::find(executables.begin(), executables.end(), path) != executables.end();
 }
 
+QString SaveDialogRecorder::askSaveFileName(const SaveFileRequest& request)
+{
+    asked.push_back(request);
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected save dialog \"" << request.caption.toStdString() << "\"";
+        return {};
+    }
+    QString path = answers.front();
+    answers.pop_front();
+    return path;
+}
+
 Recorders& recorders()
 {
     static Recorders r;
@@ -38,6 +50,8 @@ void GuiTest::SetUp()
     r.shell.opened.clear();
     r.shell.started.clear();
     r.files.executables.clear();
+    r.saveDialog.asked.clear();
+    r.saveDialog.answers.clear();
 }
 
 void GuiTest::TearDown()

@@ -47,11 +47,35 @@ public:
     std::vector<QString> executables;
 };
 
+// Answers save dialogs with scripted paths (an empty one cancels); a dialog with
+// no answer left fails the test.
+class SaveDialogRecorder : public SaveDialogService {
+public:
+    QString askSaveFileName(const SaveFileRequest& request) override;
+    std::vector<SaveFileRequest> asked;
+    std::deque<QString> answers;
+};
+
+// A file writer that fails every write with a given description, as a full disk
+// does; the real writer (the Qt one) stays in force unless a test installs this.
+class FailingFileWriter : public FileWriteService {
+public:
+    explicit FailingFileWriter(QString failure) : failure(std::move(failure)) {}
+    QString writeFile(const QString& path, const QByteArray&) override
+    {
+        attempted.push_back(path);
+        return failure;
+    }
+    QString failure;
+    std::vector<QString> attempted;
+};
+
 struct Recorders {
     MessageRecorder messages;
     ClipboardRecorder clipboard;
     ShellRecorder shell;
     FakeFiles files;
+    SaveDialogRecorder saveDialog;
 };
 
 // The recorders in force for the whole test program (installed by the test main).
