@@ -2,6 +2,7 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "physical/Unidadpeso.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +67,13 @@ void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolve
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The weight window: a kilogram goes through the gram hub, then the pound hub; a
+// long ton through the pound hub, then the gram hub.
+void BM_WeightKeystrokeInKilogram(benchmark::State& state) { keystroke<tolvex::TFormPeso>(state, 2); }
+void BM_WeightKeystrokeInLongTon(benchmark::State& state) { keystroke<tolvex::TFormPeso>(state, 12); }
+BENCHMARK(BM_WeightKeystrokeInKilogram)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WeightKeystrokeInLongTon)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Unidadtemp.h"
 #include "Unidadvel.h"
 #include "Unidadvol.h"
+#include "Unidadpeso.h"
 
 namespace tolvex {
 
@@ -13,6 +14,7 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Unidades1"), [](QWidget* owner) { return new TFormTemp(owner); });
     RegisterTool(QStringLiteral("Superficie1"), [](QWidget* owner) { return new TFormSup(owner); });
     RegisterTool(QStringLiteral("Volumenycapacidad1"), [](QWidget* owner) { return new TFormVol(owner); });
+    RegisterTool(QStringLiteral("Peso1"), [](QWidget* owner) { return new TFormPeso(owner); });
 }
 
 }  // namespace tolvex
