@@ -3,6 +3,7 @@
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
 #include "physical/Unidadpeso.h"
+#include "physical/Unidadpresion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -74,6 +75,13 @@ void BM_WeightKeystrokeInKilogram(benchmark::State& state) { keystroke<tolvex::T
 void BM_WeightKeystrokeInLongTon(benchmark::State& state) { keystroke<tolvex::TFormPeso>(state, 12); }
 BENCHMARK(BM_WeightKeystrokeInKilogram)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WeightKeystrokeInLongTon)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The pressure window: from the base field through the pascal hub; from the
+// hectopascal field through the pascal hub into the base field and back out.
+void BM_PressureKeystroke(benchmark::State& state) { keystroke<tolvex::TFormPresion>(state, 1); }
+void BM_PressureKeystrokeInHectopascal(benchmark::State& state) { keystroke<tolvex::TFormPresion>(state, 5); }
+BENCHMARK(BM_PressureKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PressureKeystrokeInHectopascal)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

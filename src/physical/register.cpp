@@ -5,6 +5,7 @@
 #include "Unidadvel.h"
 #include "Unidadvol.h"
 #include "Unidadpeso.h"
+#include "Unidadpresion.h"
 
 namespace tolvex {
 
@@ -15,6 +16,7 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("Superficie1"), [](QWidget* owner) { return new TFormSup(owner); });
     RegisterTool(QStringLiteral("Volumenycapacidad1"), [](QWidget* owner) { return new TFormVol(owner); });
     RegisterTool(QStringLiteral("Peso1"), [](QWidget* owner) { return new TFormPeso(owner); });
+    RegisterTool(QStringLiteral("P1"), [](QWidget* owner) { return new TFormPresion(owner); });
 }
 
 }  // namespace tolvex
