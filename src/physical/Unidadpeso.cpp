@@ -60,7 +60,8 @@ TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
         box->setAccessibleName(QString::fromUtf8(frameNames[index++]));
         auto* grid = new QGridLayout(box);
         grid->setVerticalSpacing(4);
-        grid->setContentsMargins(8, 6, 8, 6);
+        grid->setHorizontalSpacing(6);
+        grid->setContentsMargins(6, 6, 6, 6);
         unitGrid()->addWidget(box, frame.row, frame.column, frame.column == 1 ? 2 : 1, 1);
         int row = 0;
         for (const Unit& u : frame.units) {
@@ -71,11 +72,14 @@ TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
         }
     }
     unitGrid()->setRowStretch(2, 1);
+    // The troy and avoirdupois captions are the longest: that frame takes the room.
+    unitGrid()->setColumnStretch(1, 1);
+    unitGrid()->setHorizontalSpacing(6);
     ActiveEdit = field(1);
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de Peso"));
-    layout()->setContentsMargins(8, 8, 8, 8);
+    layout()->setContentsMargins(6, 6, 6, 6);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setFixedSize(ClientWidth, ClientHeight);
 

@@ -66,11 +66,12 @@ TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
         ++column;
     }
     unitGrid()->setVerticalSpacing(6);
-    unitGrid()->setHorizontalSpacing(10);
+    unitGrid()->setHorizontalSpacing(6);
     ActiveEdit = field(1);
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de presión"));
+    layout()->setContentsMargins(8, 8, 8, 8);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setFixedSize(ClientWidth, ClientHeight);
 

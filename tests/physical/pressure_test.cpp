@@ -267,6 +267,8 @@ TEST_P(PressureTest, TitleSizeCaptionsAndTabOrder)
 
     const QRect client = window->rect();
     for (int n = 1; n <= 15; ++n) {
+        // The caption is shown whole, not cut off.
+        EXPECT_GE(window->caption(n)->width(), window->caption(n)->sizeHint().width()) << "Edit" << n;
         const QRect r(edit(n)->mapTo(window.get(), QPoint(0, 0)), edit(n)->size());
         EXPECT_TRUE(client.contains(r)) << "Edit" << n;
         for (int m = 1; m <= 15; ++m) {

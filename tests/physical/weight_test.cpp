@@ -277,6 +277,8 @@ TEST_P(WeightTest, TitleSizeCaptionsAndTabOrder)
     // Every field is whole inside the window, and no two overlap.
     const QRect client = window->rect();
     for (int n : kFieldNumbers) {
+        // The caption is shown whole, not cut off.
+        EXPECT_GE(window->caption(n)->width(), window->caption(n)->sizeHint().width()) << "Edit" << n;
         const QRect r(edit(n)->mapTo(window.get(), QPoint(0, 0)), edit(n)->size());
         EXPECT_TRUE(client.contains(r)) << "Edit" << n;
         EXPECT_EQ(edit(n)->width(), 121) << "Edit" << n;
