@@ -16,6 +16,8 @@
 #include "physical/Unidaddatos.h"
 #include "numeration/Unidadangulo.h"
 #include "numeration/U_trigonometricas.h"
+#include "physical/Unidadpeso.h"
+#include "physical/Unidadpresion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -262,6 +264,19 @@ BENCHMARK(BM_DataKeystrokeInBit)->Repetitions(10)->ReportAggregatesOnly(true);
     }
 }
 BENCHMARK(BM_TrigAngleChangeRepainted)->Repetitions(10)->ReportAggregatesOnly(true);
+// The weight window: a kilogram goes through the gram hub, then the pound hub; a
+// long ton through the pound hub, then the gram hub.
+void BM_WeightKeystrokeInKilogram(benchmark::State& state) { keystroke<tolvex::TFormPeso>(state, 2); }
+void BM_WeightKeystrokeInLongTon(benchmark::State& state) { keystroke<tolvex::TFormPeso>(state, 12); }
+BENCHMARK(BM_WeightKeystrokeInKilogram)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WeightKeystrokeInLongTon)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The pressure window: from the base field through the pascal hub; from the
+// hectopascal field through the pascal hub into the base field and back out.
+void BM_PressureKeystroke(benchmark::State& state) { keystroke<tolvex::TFormPresion>(state, 1); }
+void BM_PressureKeystrokeInHectopascal(benchmark::State& state) { keystroke<tolvex::TFormPresion>(state, 5); }
+BENCHMARK(BM_PressureKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PressureKeystrokeInHectopascal)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

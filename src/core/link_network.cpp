@@ -1,5 +1,7 @@
 #include "link_network.h"
 
+#include <QVariant>
+
 namespace tolvex {
 
 LinkedConverter::LinkedConverter(QWidget* owner) : ConverterWindow(owner) {}
@@ -53,6 +55,7 @@ bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
         }
         long double v = value(link.from ? link.from : source->number());
         for (long double factor : link.factors) v *= factor;
+        if (!link.factorsByTag.empty()) v *= link.factorsByTag.at(Tag(source));
         writeValue(target, v, link.display);
     };
 
@@ -74,6 +77,70 @@ bool LinkedConverter::ReadSilently(NumericEdit* f)
     if (!r.ok()) return false;
     setValue(f->number(), r.value);
     return true;
+}
+
+QString OutOfRangeDescription(const QString& text)
+{
+    return QStringLiteral("\"") + text + QStringLiteral("\" está fuera del intervalo de los números de coma flotante.");
+}
+
+void LinkedConverter::onEach(std::initializer_list<int> sources, const std::vector<Link>& links)
+{
+    for (int source : sources) on(source, links);
+}
+
+int LinkedConverter::Tag(const QWidget* f)
+{
+    const QVariant tag = f->property("Tag");
+    if (tag.isValid()) return tag.toInt();
+    const auto* edit = qobject_cast<const NumericEdit*>(f);
+    return edit ? edit->number() : 0;
+}
+
+void LinkedConverter::SetTag(QWidget* f, int tag) { f->setProperty("Tag", tag); }
+
+void LinkedConverter::ReadOrFail(NumericEdit* f)
+{
+    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    switch (r.status) {
+    case ConvertStatus::Ok:
+        setValue(f->number(), r.value);
+        return;
+    case ConvertStatus::NotANumber:
+        throw ConversionFailure(
+            (QStringLiteral("\"") + f->text() + QStringLiteral("\" no es un valor de coma flotante válido."))
+                .toStdString());
+    case ConvertStatus::OutOfRange:
+        break;
+    }
+    throw ConversionFailure(OutOfRangeDescription(f->text()).toStdString());
+}
+
+void LinkedConverter::Trapped(const std::function<void()>& steps, const std::function<void()>& onFailure)
+{
+    try {
+        steps();
+    } catch (...) {
+        onFailure();
+    }
+}
+
+bool LinkedConverter::Bounded(const NumericEdit* f, int maxDepth, const std::function<void()>& body)
+{
+    int& depth = depth_[f->number()];
+    if (depth >= maxDepth) return false;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{++depth};
+    body();
+    return true;
+}
+
+int LinkedConverter::depthOf(const NumericEdit* f) const
+{
+    const auto it = depth_.find(f->number());
+    return it == depth_.end() ? 0 : it->second;
 }
 
 }  // namespace tolvex

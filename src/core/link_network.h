@@ -88,6 +88,15 @@ struct Link {
         recovery = std::move(onFailure);
         return *this;
     }
+
+    // Factors chosen by the source field's Tag, applied after `factors`: one link
+    // shared by several sources, each with its own factor.
+    std::map<int, long double> factorsByTag;
+    Link& byTag(std::map<int, long double> table)
+    {
+        factorsByTag = std::move(table);
+        return *this;
+    }
 };
 
 // Edit<target> := source value × factors…, shown with `display`.
@@ -108,6 +117,9 @@ inline Link CopyTo(int target)
     l.copyText = true;
     return l;
 }
+
+// The description of a text that reads as a number beyond the double range.
+QString OutOfRangeDescription(const QString& text);
 
 class LinkedConverter : public ConverterWindow {
     Q_OBJECT
@@ -136,10 +148,34 @@ protected:
     // is not a number or lies beyond the double range.
     bool ReadSilently(NumericEdit* f);
 
+    // The same links for each of several sources.
+    void onEach(std::initializer_list<int> sources, const std::vector<Link>& links);
+    // A field's Tag, the number that a shared handler chooses by: the field's own
+    // number unless SetTag gave it another.
+    static int Tag(const QWidget* f);
+    static void SetTag(QWidget* f, int tag);
+
+    // Stores the field's text as its value with no message of the window's own: a
+    // text that is not a number, or one beyond the double range, is a failure that
+    // stops the handler and goes on to the general error report.
+    void ReadOrFail(NumericEdit* f);
+
+    // Runs `steps` inside one error trap: a failure raised by them, or by any handler
+    // that one of their writes sets off, stops them, and `onFailure` runs instead of
+    // the general error report.
+    void Trapped(const std::function<void()>& steps, const std::function<void()>& onFailure);
+
+    // Bounded re-entry of a handler that may run again inside itself (through the
+    // handlers its writes set off): `body` runs unless the field's handler is already
+    // running `maxDepth` deep. Returns false when it did not run.
+    bool Bounded(const NumericEdit* f, int maxDepth, const std::function<void()>& body);
+    // How deep the field's handler runs at this moment (0 when it is not running).
+    int depthOf(const NumericEdit* f) const;
 
 private:
     std::map<int, std::vector<Link>> links_;
     std::vector<bool*> busy_;
+    std::map<int, int> depth_;
 };
 
 }  // namespace tolvex

@@ -13,6 +13,8 @@
 #include "Unidad_filtrado.h"
 #include "U_iluminacion.h"
 #include "Unidaddatos.h"
+#include "Unidadpeso.h"
+#include "Unidadpresion.h"
 
 namespace tolvex {
 
@@ -31,6 +33,8 @@ void RegisterPhysicalTools()
     RegisterTool(QStringLiteral("VelocidaddeFiltrado1"), [](QWidget* owner) { return new TForm_filtrado(owner); });
     RegisterTool(QStringLiteral("Iluminacin1"), [](QWidget* owner) { return new TFIlum(owner); });
     RegisterTool(QStringLiteral("Datos1"), [](QWidget* owner) { return new TFormDatos(owner); });
+    RegisterTool(QStringLiteral("Peso1"), [](QWidget* owner) { return new TFormPeso(owner); });
+    RegisterTool(QStringLiteral("P1"), [](QWidget* owner) { return new TFormPresion(owner); });
 }
 
 }  // namespace tolvex

@@ -1,0 +1,36 @@
+// Weight converter: sixteen units of weight, force and mass taken as weight. Two
+// hubs, the gram field and the avoirdupois pound field, write each other and every
+// other field; those fields convert only what is typed into them.
+#pragma once
+
+#include "core/link_network.h"
+
+namespace tolvex {
+
+class TFormPeso : public LinkedConverter {
+    Q_OBJECT
+public:
+    explicit TFormPeso(QWidget* owner = nullptr);
+
+    bool GramBusy = false;
+    bool PoundBusy = false;
+
+    // Client area of the window.
+    static constexpr int ClientWidth = 616;
+    static constexpr int ClientHeight = 353;
+
+protected:
+    char16_t keyPress(NumericEdit* f, char16_t key) override;
+    void change(NumericEdit* f) override;
+
+private:
+    void Edit1Change(NumericEdit* f);
+    void Edit3Change(NumericEdit* f);
+    void Edit8Change(NumericEdit* f);
+    void PoundFieldChange(NumericEdit* f);
+    void TooHeavy(NumericEdit* f, double v, const QString& caption);
+    void GrainGuard();
+    void WeightInvalidNumber();
+};
+
+}  // namespace tolvex

@@ -1,0 +1,217 @@
+#include "Unidadpresion.h"
+
+#include <QGridLayout>
+
+namespace tolvex {
+
+namespace {
+
+constexpr Display D5 = Rounded(5);
+constexpr Display D6 = Rounded(6);
+
+// Held in extended precision. The metre of water is 98.0665 hPa (at 4 °C), the
+// technical atmosphere 980.665 hPa, and one atmosphere 14.695948775513449 psi.
+constexpr long double kAtmPerBar = 1.0L / 1.01325L;
+constexpr long double kAtmPerHectopascal = 1.0L / 1013.25L;
+constexpr long double kAtmPerPascal = 1.0L / 101325.0L;
+constexpr long double kAtmPerMillimetreHg = 1.0L / 760.0L;
+constexpr long double kAtmPerInchHg = 25.4L / 760.0L;
+constexpr long double kMetresOfWaterPerHectopascal = 1.0L / 98.0665L;
+constexpr long double kTechnicalAtmPerHectopascal = 1.0L / 980.665L;
+constexpr long double kInchesPerMillimetre = 1.0L / 25.4L;
+constexpr long double kInchesPerCentimetre = 1.0L / 2540.0L;
+constexpr long double kPsiPerAtm = 14.695948775513449L;
+constexpr long double kAtmPerPsi = 1.0L / kPsiPerAtm;
+constexpr long double kPerSquareInchPerSquareFoot = 1.0L / 144.0L;
+constexpr long double kAtmPerMillimetreHg15 = 1.0L / 762.0L;
+constexpr long double kAtmPerParisInchHg = 1.0L / 28.075L;
+
+struct Unit {
+    int number;
+    const char* caption;
+    QColor colour;
+};
+
+}  // namespace
+
+TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
+{
+    const QColor navy = colours::navy, teal = colours::teal;
+    const std::vector<Unit> columns[] = {
+        {{1, "atmósfera física [atm]", navy},
+         {2, "bar", navy},
+         {3, "mili bar", navy},
+         {4, "pascal (pa)", navy},
+         {5, "hecto pascal (hpa)", navy},
+         {15, "kilo pascal (kpa)", navy},
+         {6, "milímetros de Hg (a 0 C)", navy},
+         {7, "metros de agua (a 4 C)", navy}},
+        {{8, "pulgadas de Hg (a 0 C)", navy},
+         {9, "pulgadas de agua (a 4 C)", navy},
+         {10, "atm métrica (kg/cm²)", navy},
+         {11, "libra/pulgada² (psi)", navy},
+         {12, "libra/pie²", navy},
+         {13, "milímetros de Hg (a 15 C)", teal},
+         {14, "pulgada de París de Hg (a 0 C)", teal}},
+    };
+    std::vector<NumericEdit*> order;
+    int column = 0;
+    for (const auto& units : columns) {
+        int row = 0;
+        for (const Unit& u : units) {
+            NumericEdit* f = addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, column);
+            f->setFixedWidth(121);
+            order.push_back(f);
+        }
+        ++column;
+    }
+    unitGrid()->setVerticalSpacing(6);
+    unitGrid()->setHorizontalSpacing(6);
+    ActiveEdit = field(1);
+    addBackButton();
+    setTabOrderOf(order);
+    finishLayout(QStringLiteral("Unidades de presión"));
+    layout()->setContentsMargins(8, 8, 8, 8);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    busyFlags({&PaHubBusy});
+
+    // The base field writes every other field but the hectopascal and kilopascal,
+    // which only the pascal hub writes.
+    on(1, {
+              To(2, {1.01325L}, D5),
+              To(3, {1000}, D5).of(2),
+              To(4, {101325}, D6),
+              To(6, {760}, D5),
+              To(7, {1013.25L, kMetresOfWaterPerHectopascal}, D5),
+              To(8, {kInchesPerMillimetre}, D5).of(6),
+              To(9, {100000, kInchesPerCentimetre}, D5).of(7),
+              To(10, {1013.25L, kTechnicalAtmPerHectopascal}, D5),
+              To(11, {kPsiPerAtm}, D5),
+              To(12, {144}, D5).of(11),
+              To(13, {762}, D5),
+              To(14, {28.075L}, D5),
+          });
+
+    // The pascal hub.
+    on(4, {
+              To(1, {kAtmPerPascal}, D5).unless(Propagating),
+              To(5, {0.01L}, D5).unless(PaHubBusy),
+              To(15, {0.001L}, D6).unless(PaHubBusy),
+          });
+    on(5, {To(4, {100}, D5).unless(PaHubBusy)});
+    on(15, {To(4, {1000}, D6).unless(PaHubBusy)});
+
+    // Every other field into the base field.
+    on(2, {To(1, {kAtmPerBar}, D5).unless(Propagating)});
+    on(3, {To(1, {kAtmPerHectopascal}, D5).unless(Propagating)});
+    on(6, {To(1, {kAtmPerMillimetreHg}, D5).unless(Propagating)});
+    on(7, {To(1, {kAtmPerHectopascal, 98.0665L}, D5).unless(Propagating)});
+    on(8, {To(1, {kAtmPerInchHg}, D5).unless(Propagating)});
+    on(9, {To(1, {0.0254L, kAtmPerHectopascal, 98.0665L}, D5).unless(Propagating)});
+    on(10, {To(1, {kAtmPerHectopascal, 980.665L}, D5).unless(Propagating)});
+    on(11, {To(1, {kAtmPerPsi}, D5).unless(Propagating)});
+    on(12, {To(1, {kAtmPerPsi, kPerSquareInchPerSquareFoot}, D5).unless(Propagating)});
+    on(13, {To(1, {kAtmPerMillimetreHg15}, D5).unless(Propagating)});
+    on(14, {To(1, {kAtmPerParisInchHg}, D5).unless(Propagating)});
+}
+
+// Every key, down or typed, starts a new update.
+void TFormPresion::StartKey(NumericEdit* f)
+{
+    PaHubBusy = false;
+    Propagating = false;
+    ActiveEdit = f;
+}
+
+void TFormPresion::keyDown(NumericEdit* f, QKeyEvent*) { StartKey(f); }
+
+char16_t TFormPresion::keyPress(NumericEdit* f, char16_t key)
+{
+    StartKey(f);
+    return LinkedConverter::keyPress(f, key);
+}
+
+void TFormPresion::change(NumericEdit* f)
+{
+    switch (f->number()) {
+    case 1: Edit1Change(f); break;
+    case 4: Edit4Change(f); break;
+    default: FieldChange(f); break;
+    }
+}
+
+// The base field. Its whole run, and every handler its writes set off, is one
+// trap: whatever fails there is answered with the window's own "Error" box.
+void TFormPresion::Edit1Change(NumericEdit* f)
+{
+    if (Propagating) return;
+    Propagating = true;  // until the next key
+    Trapped(
+        [&] {
+            if (hasKeyboardFocus(f)) {
+                if (!Checked(f)) return;
+                ReadOrFail(f);
+            }
+            // The pascals left by the previous change, or typed into the pascal field.
+            if (value(4) > PascalLimit) PascalGuard();
+            makeLinks(f);
+        },
+        [this] { PressureInvalidNumber(); });
+}
+
+// The pascal hub is busy only once it has run to its end, so the hectopascal and
+// kilopascal fields may write it again when their rounding shows other digits;
+// it then runs again inside itself, never deeper than PascalHubDepth.
+void TFormPresion::Edit4Change(NumericEdit* f)
+{
+    Bounded(f, PascalHubDepth, [&] {
+        if (PaHubBusy) return;
+        if (!Checked(f)) return;
+        if (hasKeyboardFocus(f)) ReadWithMessage(f);
+        if (ParseFailed) {
+            ClearUnitFields();
+            return;
+        }
+        makeLinks(f);
+        PaHubBusy = true;
+    });
+}
+
+// Every other field converts into the base field (hectopascals and kilopascals
+// into the pascal hub). The bar field checks its text only while it is typed in.
+void TFormPresion::FieldChange(NumericEdit* f)
+{
+    if ((f->number() != 2 || hasKeyboardFocus(f)) && !Checked(f)) return;
+    if (hasKeyboardFocus(f)) ReadWithMessage(f);
+    if (ParseFailed) {
+        ClearUnitFields();
+        return;
+    }
+    makeLinks(f);
+}
+
+// Too many pascals: everything is set to 0 and one atmosphere is typed into the
+// base field once this update is over.
+void TFormPresion::PascalGuard()
+{
+    ShowPlainMessage(QStringLiteral("Esto así no funciona...\n\n(Sacá el dedito de ahí... gracias)"));
+    setValue(4, 0.0);
+    setValue(1, 0.0);
+    NumericEdit* base = field(1);
+    ActiveEdit = base;
+    writeText(base, QString());
+    base->setFocus();
+    services().keys->post(base, KeypadDigits(QStringLiteral("1")), 300);
+}
+
+void TFormPresion::PressureInvalidNumber()
+{
+    ShowOwnedBox(this, QStringLiteral("Error"),
+                 QStringLiteral("\"") + ActiveEdit->text() + QStringLiteral("\" no es un número válido."),
+                 MessageIcon::Error);
+    ClearUnitFields();
+}
+
+}  // namespace tolvex
