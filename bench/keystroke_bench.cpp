@@ -2,32 +2,34 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "core/cell_grid.h"
+#include "electrical/Colorohm.h"
 #include "health/Unidadclinica.h"
 #include "health/clinic_collation.h"
-#include "physical/Unidadmasa.h"
+#include "historic/Unidadandalucia.h"
+#include "historic/Unidadvalencia.h"
+#include "numeration/U_trigonometricas.h"
+#include "numeration/Unidadangulo.h"
+#include "numeration/Unidadprefijos.h"
+#include "physical/U_caudal.h"
+#include "physical/U_iluminacion.h"
+#include "physical/Unidad_filtrado.h"
+#include "physical/Unidaddatos.h"
 #include "physical/Unidaddensidad.h"
 #include "physical/Unidadenergia.h"
-#include "physical/Unidadtiempo.h"
-#include "numeration/Unidadprefijos.h"
-#include "physical/Unidadpotencia.h"
-#include "physical/U_caudal.h"
-#include "physical/Unidad_filtrado.h"
-#include "physical/U_iluminacion.h"
-#include "physical/Unidaddatos.h"
-#include "numeration/Unidadangulo.h"
-#include "numeration/U_trigonometricas.h"
+#include "physical/Unidadmasa.h"
 #include "physical/Unidadpeso.h"
+#include "physical/Unidadpotencia.h"
 #include "physical/Unidadpresion.h"
+#include "physical/Unidadtiempo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
-#include "historic/Unidadandalucia.h"
-#include "historic/Unidadvalencia.h"
-#include "core/cell_grid.h"
-
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +129,7 @@ void BM_ClinicSortTheList(benchmark::State& state)
     if (window.StringGrid1->rowCount() != 138) state.SkipWithError("the list lost rows");
 }
 BENCHMARK(BM_ClinicSortTheList)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
 // Old Valencian lengths: one key into the metre field writes the seven old units
 // and the mixed-unit text.
 void BM_ValenciaKeystrokeInMetre(benchmark::State& state)
@@ -140,26 +143,6 @@ void BM_ValenciaKeystrokeInMetre(benchmark::State& state)
     field->selectAll();
     typeKey(field, Qt::Key_1, QStringLiteral("1"));
     if (!field->hasFocus() || window.field(8)->text() == QLatin1String("0") || window.memo(1)->toPlainText().isEmpty()) {
-// Plane angles: the radians hub writes the degrees hub, which writes the minutes,
-// seconds and the split; the radians hub writes the gon, turns and right angles.
-void BM_AngleKeystrokeInRadians(benchmark::State& state) { keystroke<tolvex::TFormAngulo>(state, 1); }
-BENCHMARK(BM_AngleKeystrokeInRadians)->Repetitions(10)->ReportAggregatesOnly(true);
-
-// Trigonometric functions: one key in the degrees changes the angle; the radians
-// and the ten function fields are written and the unit circle is drawn again and
-// repainted on the screen, all ten segments on.
-void BM_TrigAngleChangeRepainted(benchmark::State& state)
-{
-    tolvex::TForm_Trigonometricas window;
-    window.show();
-    window.activateWindow();
-    QApplication::processEvents();
-    for (auto* box : window.CheckBoxes) box->setChecked(true);
-    auto* degrees = window.field(1);
-    degrees->setFocus();
-    degrees->selectAll();
-    typeKey(degrees, Qt::Key_3, QStringLiteral("3"));
-    if (window.field(4)->text() == QLatin1String("0") || window.field(14)->text() == QLatin1String("- - -")) {
         state.SkipWithError("a key did not reach every field");
         return;
     }
@@ -213,6 +196,7 @@ void BM_AndaluciaKeystrokeInKilogram(benchmark::State& state) { andaluciaWeightK
 void BM_AndaluciaKeystrokeInCell(benchmark::State& state) { andaluciaWeightKeystroke(state, true); }
 BENCHMARK(BM_AndaluciaKeystrokeInKilogram)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AndaluciaKeystrokeInCell)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // Mass: 27 unrounded fields from the kilogram base; the tonne goes through it.
 void BM_MassKeystroke(benchmark::State& state) { keystroke<tolvex::TFormMasa>(state, 2); }
 void BM_MassKeystrokeInTonne(benchmark::State& state) { keystroke<tolvex::TFormMasa>(state, 1); }
@@ -239,6 +223,7 @@ void BM_PrefixesKeystroke(benchmark::State& state) { keystroke<tolvex::TFormPref
 void BM_PrefixesKeystrokeInKilo(benchmark::State& state) { keystroke<tolvex::TFormPrefijos>(state, 8); }
 BENCHMARK(BM_PrefixesKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PrefixesKeystrokeInKilo)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // Windows whose fields share one change handler: a key in a field other than the
 // base makes every write of the base handler run the shared handler once more.
 void BM_PowerKeystrokeInWatt(benchmark::State& state) { keystroke<tolvex::TFormPotencia>(state, 1); }
@@ -257,6 +242,32 @@ void BM_DataKeystrokeInBit(benchmark::State& state) { keystroke<tolvex::TFormDat
 BENCHMARK(BM_IlluminationKeystrokeInFootCandle)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DataKeystrokeInByte)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DataKeystrokeInBit)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Plane angles: the radians hub writes the degrees hub, which writes the minutes,
+// seconds and the split; the radians hub writes the gon, turns and right angles.
+void BM_AngleKeystrokeInRadians(benchmark::State& state) { keystroke<tolvex::TFormAngulo>(state, 1); }
+BENCHMARK(BM_AngleKeystrokeInRadians)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Trigonometric functions: one key in the degrees changes the angle; the radians
+// and the ten function fields are written and the unit circle is drawn again and
+// repainted on the screen, all ten segments on.
+void BM_TrigAngleChangeRepainted(benchmark::State& state)
+{
+    tolvex::TForm_Trigonometricas window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    for (auto* box : window.CheckBoxes) box->setChecked(true);
+    auto* degrees = window.field(1);
+    degrees->setFocus();
+    degrees->selectAll();
+    typeKey(degrees, Qt::Key_3, QStringLiteral("3"));
+    if (window.field(4)->text() == QLatin1String("0") || window.field(14)->text() == QLatin1String("- - -")) {
+        state.SkipWithError("a key did not reach every field");
+        return;
+    }
+    bool add = true;
+    for (auto _ : state) {
         if (add) typeKey(degrees, Qt::Key_7, QStringLiteral("7"));
         else typeKey(degrees, Qt::Key_Backspace, QString());
         window.Image1->repaint();
@@ -264,6 +275,7 @@ BENCHMARK(BM_DataKeystrokeInBit)->Repetitions(10)->ReportAggregatesOnly(true);
     }
 }
 BENCHMARK(BM_TrigAngleChangeRepainted)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // The weight window: a kilogram goes through the gram hub, then the pound hub; a
 // long ton through the pound hub, then the gram hub.
 void BM_WeightKeystrokeInKilogram(benchmark::State& state) { keystroke<tolvex::TFormPeso>(state, 2); }
@@ -277,6 +289,40 @@ void BM_PressureKeystroke(benchmark::State& state) { keystroke<tolvex::TFormPres
 void BM_PressureKeystrokeInHectopascal(benchmark::State& state) { keystroke<tolvex::TFormPresion>(state, 5); }
 BENCHMARK(BM_PressureKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PressureKeystrokeInHectopascal)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The resistor colour code: one key in the value field sets the four band
+// selectors, their panels and the code. Alternates two values whose bands differ
+// in every selector.
+void BM_ResistorKeystroke(benchmark::State& state)
+{
+    tolvex::TForm_resistencias window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    QLineEdit* field = window.Edit1;
+    field->setFocus();
+    field->selectAll();
+    if (!field->hasFocus()) {
+        state.SkipWithError("the field did not get the keyboard focus");
+        return;
+    }
+    typeKey(field, Qt::Key_4, QStringLiteral("4"));
+    typeKey(field, Qt::Key_7, QStringLiteral("7"));
+    typeKey(field, Qt::Key_1, QStringLiteral("1"));
+    typeKey(field, Qt::Key_0, QStringLiteral("0"));
+    if (window.Edit2->text() != QLatin1String("4K71")) {
+        state.SkipWithError("the key did not reach the code");
+        return;
+    }
+    bool add = true;
+    for (auto _ : state) {
+        if (add) typeKey(field, Qt::Key_8, QStringLiteral("8"));  // 47108: 4, 7, 1 x 100
+        else typeKey(field, Qt::Key_Backspace, QString());        // 4710: 4, 7, 1 x 10
+        add = !add;
+    }
+    if (window.ComboBox4->currentIndex() < 0) state.SkipWithError("the bands were lost");
+}
+BENCHMARK(BM_ResistorKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 
