@@ -1,12 +1,14 @@
 #include "core/tool_registry.h"
 
 #include "Colorohm.h"
+#include "U_secc_conductor.h"
 
 namespace tolvex {
 
 void RegisterElectricalTools()
 {
     RegisterTool(QStringLiteral("CdigoResistencias1"), [](QWidget* owner) { return new TForm_resistencias(owner); });
+    RegisterTool(QStringLiteral("ClculodeConductores1"), [](QWidget* owner) { return new TFormSeeccCables(owner); });
 }
 
 }  // namespace tolvex
