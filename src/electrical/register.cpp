@@ -1,6 +1,7 @@
 #include "core/tool_registry.h"
 
 #include "Colorohm.h"
+#include "U_cables.h"
 #include "U_secc_conductor.h"
 
 namespace tolvex {
@@ -9,6 +10,7 @@ void RegisterElectricalTools()
 {
     RegisterTool(QStringLiteral("CdigoResistencias1"), [](QWidget* owner) { return new TForm_resistencias(owner); });
     RegisterTool(QStringLiteral("ClculodeConductores1"), [](QWidget* owner) { return new TFormSeeccCables(owner); });
+    RegisterTool(QStringLiteral("Cables1"), [](QWidget* owner) { return new TFormCables(owner); });
 }
 
 }  // namespace tolvex
