@@ -3,6 +3,7 @@
 #include "Colorohm.h"
 #include "U_cables.h"
 #include "U_secc_conductor.h"
+#include "Unidadhierros.h"
 
 namespace tolvex {
 
@@ -11,6 +12,7 @@ void RegisterElectricalTools()
     RegisterTool(QStringLiteral("CdigoResistencias1"), [](QWidget* owner) { return new TForm_resistencias(owner); });
     RegisterTool(QStringLiteral("ClculodeConductores1"), [](QWidget* owner) { return new TFormSeeccCables(owner); });
     RegisterTool(QStringLiteral("Cables1"), [](QWidget* owner) { return new TFormCables(owner); });
+    RegisterTool(QStringLiteral("Redondos1"), [](QWidget* owner) { return new TFormHierros(owner); });
 }
 
 }  // namespace tolvex
