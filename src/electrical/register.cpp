@@ -4,6 +4,7 @@
 #include "U_cables.h"
 #include "U_secc_conductor.h"
 #include "Unidadhierros.h"
+#include "Unidadmallas.h"
 
 namespace tolvex {
 
@@ -13,6 +14,7 @@ void RegisterElectricalTools()
     RegisterTool(QStringLiteral("ClculodeConductores1"), [](QWidget* owner) { return new TFormSeeccCables(owner); });
     RegisterTool(QStringLiteral("Cables1"), [](QWidget* owner) { return new TFormCables(owner); });
     RegisterTool(QStringLiteral("Redondos1"), [](QWidget* owner) { return new TFormHierros(owner); });
+    RegisterTool(QStringLiteral("Mallas1"), [](QWidget* owner) { return new TFormMallas(owner); });
 }
 
 }  // namespace tolvex
