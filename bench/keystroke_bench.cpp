@@ -2,6 +2,10 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "electrical/Colorohm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +70,40 @@ void BM_VolumeKeystrokeInUsFluidOunce(benchmark::State& state) { keystroke<tolve
 BENCHMARK(BM_VolumeKeystrokeInCubicYard)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInCubicMetre)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VolumeKeystrokeInUsFluidOunce)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The resistor colour code: one key in the value field sets the four band
+// selectors, their panels and the code. Alternates two values whose bands differ
+// in every selector.
+void BM_ResistorKeystroke(benchmark::State& state)
+{
+    tolvex::TForm_resistencias window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    QLineEdit* field = window.Edit1;
+    field->setFocus();
+    field->selectAll();
+    if (!field->hasFocus()) {
+        state.SkipWithError("the field did not get the keyboard focus");
+        return;
+    }
+    typeKey(field, Qt::Key_4, QStringLiteral("4"));
+    typeKey(field, Qt::Key_7, QStringLiteral("7"));
+    typeKey(field, Qt::Key_1, QStringLiteral("1"));
+    typeKey(field, Qt::Key_0, QStringLiteral("0"));
+    if (window.Edit2->text() != QLatin1String("4K71")) {
+        state.SkipWithError("the key did not reach the code");
+        return;
+    }
+    bool add = true;
+    for (auto _ : state) {
+        if (add) typeKey(field, Qt::Key_8, QStringLiteral("8"));  // 47108: 4, 7, 1 x 100
+        else typeKey(field, Qt::Key_Backspace, QString());        // 4710: 4, 7, 1 x 10
+        add = !add;
+    }
+    if (window.ComboBox4->currentIndex() < 0) state.SkipWithError("the bands were lost");
+}
+BENCHMARK(BM_ResistorKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

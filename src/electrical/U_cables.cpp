@@ -148,8 +148,8 @@ TFormCables::TFormCables(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Cables Eléctricos"));
     setFont(arial(12));
 
-    constexpr int bannerHeight = 26;
-    constexpr int headerHeight = 60;
+    constexpr int bannerHeight = 34;
+    constexpr int headerHeight = 52;
     Panel20 = makePanel(QStringLiteral("Panel20"), this, QRect(0, 0, 368, bannerHeight));
     auto* banner = makeLabel(QStringLiteral("Panel20Caption"),
                              QStringLiteral("Equivalencias aproximadas entre Alambres AWG y Cables IEC 60228"),
@@ -165,20 +165,20 @@ TFormCables::TFormCables(QWidget* owner) : QDialog(owner)
 
     Panel3 = makePanel(QStringLiteral("Panel3"), Panel1, QRect(0, 0, 183, headerHeight));
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral(" American Wire Gauge (AWG)"), Panel3,
-                       QRect(2, 2, 179, 18));
+                       QRect(2, 1, 179, 17));
     Label1->setFont(arial(12, true));
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("(Brown && Sharpe)"), Panel3, QRect(2, 20, 179, 16));
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("(Brown && Sharpe)"), Panel3, QRect(2, 17, 179, 16));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setText(QStringLiteral("(Brown & Sharpe)"));
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Calibre"), Panel3, QRect(2, 40, 88, 16));
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sección [mm²]"), Panel3, QRect(92, 40, 89, 16));
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Calibre"), Panel3, QRect(2, 34, 88, 16));
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sección [mm²]"), Panel3, QRect(92, 34, 89, 16));
     Panel25 = makePanel(QStringLiteral("Panel25"), Panel1, QRect(0, headerHeight, 183, 35));
 
     Panel4 = makePanel(QStringLiteral("Panel4"), Panel2, QRect(0, 0, 185, headerHeight));
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("IEC 60228"), Panel4, QRect(2, 2, 181, 34));
+    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("IEC 60228"), Panel4, QRect(2, 2, 181, 30));
     Label11->setFont(arial(12, true));
-    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("Sección [mm²]"), Panel4, QRect(2, 40, 90, 16));
-    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("I Máx [amp]"), Panel4, QRect(94, 40, 89, 16));
+    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("Sección [mm²]"), Panel4, QRect(2, 34, 90, 16));
+    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("I Máx [amp]"), Panel4, QRect(94, 34, 89, 16));
     for (QFrame* header : {Panel3, Panel4, Panel25}) header->setAccessibleName(QStringLiteral("Encabezado"));
 
     rows_.assign(electrical::kLastIecRow + 1, nullptr);
