@@ -126,19 +126,28 @@ TEST(ResistorRules, TextsThatResetOrChangeNothing)
 
 TEST(ResistorRules, EveryMultiplierItemAtItsBounds)
 {
-    // The smallest and largest five-band values that each multiplier item shows.
-    for (int item = 0; item < kMultiplierItems; ++item) {
-        SCOPED_TRACE(item);
-        const double unit = std::pow(10.0, item - 2);
-        const double low = item == 0 ? 0.01 : 100 * unit;  // three digits from item 1 up
-        const double high = 999 * unit;
-        if (item == 1) continue;  // x0.1 holds three digits only below 1, which has no item
-        for (double v : {low, high}) {
-            char text[40];
-            std::snprintf(text, sizeof text, "%.17g", v);
-            const ValueToBandsResult r = ValueToBands(text, false, '.');
-            ASSERT_EQ(r.outcome, ValueOutcome::Set) << text;
-            EXPECT_EQ(r.bands.multiplier, item == 0 && v == low ? 0 : item) << text;
+    // The smallest and largest values that each multiplier item shows: three
+    // digits with five bands (two below 100 ohm when the third is 0), two with four.
+    for (bool fourBands : {false, true}) {
+        for (int item = 0; item < kMultiplierItems; ++item) {
+            const double unit = std::pow(10.0, item - 2);
+            double low = (fourBands ? 10 : 100) * unit;
+            double high = (fourBands ? 99 : 999) * unit;
+            if (item == 0) low = 0.01;         // one digit from 0.01 to 0.09
+            if (item == 0 && !fourBands) high = 9.99;
+            if (item == 1 && !fourBands) {     // 1 to 9.9: two digits over x0.1
+                low = 1;
+                high = 9.9;
+            }
+            for (double v : {low, high}) {
+                char text[40];
+                std::snprintf(text, sizeof text, "%.15g", v);
+                SCOPED_TRACE(testing::Message() << text << (fourBands ? " four bands" : " five bands"));
+                const ValueToBandsResult r = ValueToBands(text, fourBands, '.');
+                ASSERT_EQ(r.outcome, ValueOutcome::Set);
+                EXPECT_EQ(r.bands.multiplier, item);
+                EXPECT_DOUBLE_EQ(BandsValue(r.bands), v);
+            }
         }
     }
 }

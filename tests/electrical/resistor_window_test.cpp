@@ -194,6 +194,17 @@ TEST_P(ResistorWindowTest, PickingBandsWritesTheValue)
     EXPECT_EQ(value(), QStringLiteral("215000000"));
     EXPECT_EQ(code(), QStringLiteral("215M"));
     EXPECT_EQ(window->Edit1->cursorPosition(), 0);
+    // The mouse opens the list of rows 14 pixels high; arrows and Enter choose.
+    QTest::mouseClick(window->ComboBox4, Qt::LeftButton);
+    QAbstractItemView* list = window->ComboBox4->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->visualRect(list->model()->index(5, 0)).height(), 14);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(value(), QStringLiteral("215000"));
+    EXPECT_EQ(code(), QStringLiteral("215K"));
+    EXPECT_EQ(colourOf(window->Panel3), QColor(255, 128, 0));
     // Back to all zeros.
     pick(window->ComboBox5, 0);
     pick(window->ComboBox2, 0);
