@@ -295,8 +295,8 @@ TForm_resistencias::TForm_resistencias(QWidget* owner) : QDialog(owner)
     Edit1->setGeometry(40, 236, 150, 24);
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setMaxLength(13);
-    Edit1->setAccessibleName(QStringLiteral("Resistencia en ohm"));
     Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("ohm"), this, QRect(196, 240, 40, 16));
+    SetBuddyCaption(Label5, Edit1);
 
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));

@@ -145,6 +145,7 @@ TFormHierros::TFormHierros(QWidget* owner) : QDialog(owner)
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 652, 345);
+    Bevel1->setAccessibleName(QStringLiteral("Barras de acero corrugado para hormigón armado."));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -181,6 +182,7 @@ TFormHierros::TFormHierros(QWidget* owner) : QDialog(owner)
     QPalette white = panel3->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel3->setPalette(white);
+    panel3->setAccessibleName(QStringLiteral("Peso kg/m"));
     makeHeading(QStringLiteral("Panel45"), QStringLiteral("Peso"), panel3, QRect(0, 0, weightWidth, 20));
     makeHeading(QStringLiteral("Panel46"), QStringLiteral("kg/m"), panel3, QRect(0, 21, weightWidth, 20));
     makeHeading(QStringLiteral("Panel5"), QStringLiteral("Sección en cm² según número de barras"), this,

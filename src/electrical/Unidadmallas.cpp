@@ -115,6 +115,8 @@ TFormMallas::TFormMallas(QWidget* owner) : QDialog(owner)
     Edit2 = makeResult(QStringLiteral("Edit2"), QStringLiteral("Lado B: Sección (cm²/m)"), Label4);
 
     auto side = [](QGroupBox* group, QLabel* spacing, QLabel* section, QListWidget* list, QLineEdit* result) {
+        spacing->setBuddy(list);
+        section->setBuddy(result);
         auto* grid = new QGridLayout(group);
         grid->addWidget(spacing, 0, 0);
         grid->addWidget(section, 0, 1);
@@ -125,6 +127,7 @@ TFormMallas::TFormMallas(QWidget* owner) : QDialog(owner)
     side(Label1, Label2, Label3, ListBox1, Edit1);
     side(Label4, Label5, Label6, ListBox2, Edit2);
     auto* middle = new QGridLayout(Label8);
+    Label9->setBuddy(ListBox3);
     middle->addWidget(Label7, 0, 0);
     middle->addWidget(Label9, 0, 1);
     middle->addWidget(ListBox3, 1, 0, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
@@ -136,6 +139,8 @@ TFormMallas::TFormMallas(QWidget* owner) : QDialog(owner)
     Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("Peso ( kg/m² )  = "), bottom);
     Edit3 = makeResult(QStringLiteral("Edit3"), QStringLiteral("Peso ( kg/m² )"), bottom);
     auto* weight = new QHBoxLayout(bottom);
+    Label10->setBuddy(Edit3);
+    bottom->setAccessibleName(Label10->text());
     weight->addStretch();
     weight->addWidget(Label10);
     weight->addWidget(Edit3);
