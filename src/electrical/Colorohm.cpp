@@ -344,6 +344,9 @@ TForm_resistencias::TForm_resistencias(QWidget* owner) : QDialog(owner)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    // Any edit by the user, pasting with the mouse included, is read again; the
+    // signal comes before the change itself.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { SettingFromBands = false; });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 
     setTabOrder(Edit1, ComboBox5);

@@ -228,6 +228,17 @@ TEST_P(ResistorWindowTest, AValueWrittenFromTheBandsReadsBackAfterEditing)
     EXPECT_EQ(code(), QStringLiteral("4R71"));
 }
 
+TEST_P(ResistorWindowTest, AValuePastedAfterABandChoiceIsRead)
+{
+    pick(window->ComboBox2, 3);
+    EXPECT_EQ(code(), QStringLiteral("30R"));
+    // As a paste from the context menu does it: no key is pressed.
+    window->Edit1->selectAll();
+    window->Edit1->insert(QStringLiteral("4700"));
+    EXPECT_EQ(bands(), (std::array<int, 4>{4, 7, 0, 3}));
+    EXPECT_EQ(code(), QStringLiteral("4K7"));
+}
+
 TEST_P(ResistorWindowTest, ToleranceChangesOnlyItsBand)
 {
     typeValue(QStringLiteral("4700"));
