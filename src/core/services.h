@@ -77,12 +77,22 @@ public:
     virtual void post(QWidget* target, const QList<KeyStroke>& keys, int spacingMs) = 0;
 };
 
+// Metrics of the screen that shows a window: its logical pixels per inch and its
+// width in pixels. Lengths drawn on screen depend on them.
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    virtual double pixelsPerInch(const QWidget* window) const = 0;
+    virtual int screenWidth(const QWidget* window) const = 0;
+};
+
 struct Services {
     MessageService* messages = nullptr;
     ClipboardService* clipboard = nullptr;
     ShellService* shell = nullptr;
     FileService* files = nullptr;
     KeyService* keys = nullptr;
+    ScreenService* screen = nullptr;
 };
 
 // The services in force; the Qt implementations unless a test replaced them.
@@ -108,5 +118,9 @@ void ReportError(const QString& text);
 
 // Keystrokes of the numeric keypad for the digits of `digits`.
 QList<KeyStroke> KeypadDigits(const QString& digits);
+
+// The screen metrics in force: those a test installed in services().screen, or
+// else the screen that shows the window.
+ScreenService& screenMetrics();
 
 }  // namespace tolvex

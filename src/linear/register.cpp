@@ -1,12 +1,14 @@
 #include "core/tool_registry.h"
 
 #include "Unidadv.h"
+#include "Unidad1.h"
 
 namespace tolvex {
 
 void RegisterLinearTools()
 {
     RegisterTool(QStringLiteral("Longitud1"), [](QWidget* owner) { return new TForm3(owner); });
+    RegisterTool(QStringLiteral("Fraccindepulgada1"), [](QWidget* owner) { return new TForm1(owner); });
 }
 
 }  // namespace tolvex

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     s.clipboard = &r.clipboard;
     s.shell = &r.shell;
     s.files = &r.files;
+    s.screen = &r.screen;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -38,6 +38,7 @@ void GuiTest::SetUp()
     r.shell.opened.clear();
     r.shell.started.clear();
     r.files.executables.clear();
+    r.screen = FakeScreen{};
 }
 
 void GuiTest::TearDown()
