@@ -2,6 +2,7 @@
 
 #include "Unidadv.h"
 #include "Unidad1.h"
+#include "Unidadpie.h"
 
 namespace tolvex {
 
@@ -9,6 +10,7 @@ void RegisterLinearTools()
 {
     RegisterTool(QStringLiteral("Longitud1"), [](QWidget* owner) { return new TForm3(owner); });
     RegisterTool(QStringLiteral("Fraccindepulgada1"), [](QWidget* owner) { return new TForm1(owner); });
+    RegisterTool(QStringLiteral("Piesacm1"), [](QWidget* owner) { return new TFormPie(owner); });
 }
 
 }  // namespace tolvex
