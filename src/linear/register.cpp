@@ -3,6 +3,7 @@
 #include "Unidadv.h"
 #include "Unidad1.h"
 #include "Unidadpie.h"
+#include "Unidadgraf.h"
 
 namespace tolvex {
 
@@ -11,6 +12,7 @@ void RegisterLinearTools()
     RegisterTool(QStringLiteral("Longitud1"), [](QWidget* owner) { return new TForm3(owner); });
     RegisterTool(QStringLiteral("Fraccindepulgada1"), [](QWidget* owner) { return new TForm1(owner); });
     RegisterTool(QStringLiteral("Piesacm1"), [](QWidget* owner) { return new TFormPie(owner); });
+    RegisterTool(QStringLiteral("Grficas1"), [](QWidget* owner) { return new TFormGraf(owner); });
 }
 
 }  // namespace tolvex
