@@ -4,6 +4,7 @@
 #include "Unidad1.h"
 #include "Unidadpie.h"
 #include "Unidadgraf.h"
+#include "Unidadz.h"
 
 namespace tolvex {
 
@@ -13,6 +14,7 @@ void RegisterLinearTools()
     RegisterTool(QStringLiteral("Fraccindepulgada1"), [](QWidget* owner) { return new TForm1(owner); });
     RegisterTool(QStringLiteral("Piesacm1"), [](QWidget* owner) { return new TFormPie(owner); });
     RegisterTool(QStringLiteral("Grficas1"), [](QWidget* owner) { return new TFormGraf(owner); });
+    RegisterTool(QStringLiteral("Zapatos2"), [](QWidget* owner) { return new TFZapatos(owner); });
 }
 
 }  // namespace tolvex
