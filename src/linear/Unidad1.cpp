@@ -146,6 +146,7 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner)
     inches->addWidget(Label1);
     inches->addLayout(fraction);
     inches->addLayout(steps);
+    inches->addStretch();
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

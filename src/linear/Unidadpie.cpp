@@ -74,6 +74,8 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setAccessibleName(QStringLiteral("Ajustar a:"));
     auto* radios = new QHBoxLayout(RadioGroup1);
+    radios->setContentsMargins(6, 2, 6, 2);
+    radios->setSpacing(4);
     for (int i = 0; i < 8; ++i) {
         auto* r = new QRadioButton(QString::fromUtf8(kPrecisionCaptions[i]), RadioGroup1);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
@@ -103,6 +105,7 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
     SpeedButton2 = MakeStepButton(QStringLiteral("SpeedButton2"), QStringLiteral("Sig"),
                                   QStringLiteral("Medida siguiente"), Panel1);
     auto* feet = new QGridLayout(Panel1);
+    feet->setVerticalSpacing(2);
     feet->addWidget(Label1, 0, 0);
     feet->addWidget(Label3, 0, 1, 1, 2);
     feet->addWidget(Edit2, 1, 0, 3, 1, Qt::AlignVCenter);
@@ -115,6 +118,7 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
     steps->addWidget(SpeedButton2);
     steps->addStretch();
     feet->addLayout(steps, 4, 0, 1, 3);
+    feet->setRowStretch(5, 1);
 
     BitBtn1 = MakeHintedButton(QStringLiteral("BitBtn1"), QString(), QString(), this);
     BitBtn2 = MakeHintedButton(QStringLiteral("BitBtn2"), QString(), QStringLiteral("Convertir a pies"), this);
@@ -129,6 +133,7 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setAccessibleName(QStringLiteral("Unidad"));
     auto* units = new QHBoxLayout(RadioGroup2);
+    units->setContentsMargins(6, 2, 6, 2);
     const char* const unitCaptions[] = {"m", "cm", "mm"};
     for (int i = 0; i < 3; ++i) {
         auto* r = new QRadioButton(QString::fromLatin1(unitCaptions[i]), RadioGroup2);
@@ -142,6 +147,7 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
     metric->addWidget(Edit1);
     metric->addWidget(RadioGroup2);
     metric->addStretch();
+    metric->setSpacing(4);
 
     BitBtn3 = new QPushButton(QStringLiteral("Volver"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
@@ -182,6 +188,7 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
     outer->addLayout(middle, 1);
     outer->addLayout(bottom);
     outer->addWidget(StatusBar1);
+    outer->setSpacing(4);
     setFixedSize(576, 314);
 
     QWidget* order[] = {Edit2, Edit3, Edit4, Edit5, SpeedButton1, SpeedButton2, BitBtn1, BitBtn2, Edit1, BitBtn3};

@@ -4,6 +4,7 @@
 #include "core/widgets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +63,11 @@ QLabel* makeCell(int number, const QString& text, int width, bool bold, bool nav
     f.setPixelSize(13);
     f.setBold(bold);
     cell->setFont(f);
+    // A text wider than its cell is drawn smaller rather than cut.
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > width - 6) {
+        f.setPixelSize(f.pixelSize() - 1);
+        cell->setFont(f);
+    }
     if (navy) SetTextColour(cell, colours::navy);
     if (text.isEmpty()) cell->setAccessibleName(QStringLiteral("vacío"));
     return cell;
