@@ -61,7 +61,8 @@ QPushButton* MakeHintedButton(const QString& name, const QString& caption, const
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setAccessibleDescription(hint);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus; in a field it presses "Volver".
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -350,6 +350,11 @@ TEST_P(InchFractionTest, EveryButtonOnceThenEnterCloses)
             if (b->isEnabled()) click(b);
     }
     expectFields("0", "1", "2", "12.7", QStringLiteral("every button"));
+    // Enter on a focused button presses it.
+    window->BitBtn1->setFocus();
+    QTest::keyClick(window->BitBtn1, Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Edit4->text(), localised(QStringLiteral("12.7")));
     typeInto(window->Edit4, QStringLiteral("1"));
     QTest::keyClick(window->Edit4, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
