@@ -2,6 +2,9 @@
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 #include "physical/Unidadvel.h"
 #include "physical/Unidadvol.h"
+#include "linear/Unidad1.h"
+#include "linear/Unidadgraf.h"
+#include "linear/Unidadpie.h"
 #include "core/cell_grid.h"
 #include "electrical/Colorohm.h"
 #include "health/Unidadclinica.h"
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -32,6 +36,8 @@
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -323,6 +329,58 @@ void BM_ResistorKeystroke(benchmark::State& state)
     if (window.ComboBox4->currentIndex() < 0) state.SkipWithError("the bands were lost");
 }
 BENCHMARK(BM_ResistorKeystroke)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Graphic units: every field is written through the whole-twip field.
+void BM_GraphicUnitsKeystrokeInInch(benchmark::State& state) { keystroke<tolvex::TFormGraf>(state, 6); }
+void BM_GraphicUnitsKeystrokeInPixel(benchmark::State& state) { keystroke<tolvex::TFormGraf>(state, 7); }
+BENCHMARK(BM_GraphicUnitsKeystrokeInInch)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GraphicUnitsKeystrokeInPixel)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The inch and fraction and the feet and inches windows convert on a button, not
+// while typing: each iteration types a new digit over the metric field and presses
+// the button that converts it with the keyboard, which snaps the length and writes
+// every field. Fails if a conversion does not reach every field.
+template <class Window>
+void buttonConversion(benchmark::State& state, int metricField, QPushButton* Window::*button, int firstField,
+                      int lastField)
+{
+    Window window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    QLineEdit* field = window.field(metricField);
+    QPushButton* convert = window.*button;
+    auto press = [&](int digit) {
+        field->selectAll();
+        typeKey(field, Qt::Key_0 + digit, QString::number(digit));
+        typeKey(convert, Qt::Key_Space, QStringLiteral(" "));
+    };
+    std::vector<QString> before;
+    for (int i = firstField; i <= lastField; ++i) before.push_back(window.field(i)->text());
+    press(5);
+    for (int i = firstField; i <= lastField; ++i) {
+        if (window.field(i) != field && window.field(i)->text() == before[static_cast<size_t>(i - firstField)]) {
+            state.SkipWithError("a conversion did not reach every field");
+            return;
+        }
+    }
+    int digit = 1;
+    for (auto _ : state) {
+        press(digit);
+        digit = digit % 9 + 1;
+    }
+}
+
+void BM_InchFractionConversion(benchmark::State& state)
+{
+    buttonConversion<tolvex::TForm1>(state, 4, &tolvex::TForm1::BitBtn2, 2, 3);
+}
+void BM_FeetInchesConversion(benchmark::State& state)
+{
+    buttonConversion<tolvex::TFormPie>(state, 1, &tolvex::TFormPie::BitBtn2, 3, 5);
+}
+BENCHMARK(BM_InchFractionConversion)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FeetInchesConversion)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

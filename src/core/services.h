@@ -103,6 +103,15 @@ public:
     virtual QString writeFile(const QString& path, const QByteArray& contents) = 0;
 };
 
+// Metrics of the screen that shows a window: its logical pixels per inch and its
+// width in pixels. Lengths drawn on screen depend on them.
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    virtual double pixelsPerInch(const QWidget* window) const = 0;
+    virtual int screenWidth(const QWidget* window) const = 0;
+};
+
 struct Services {
     MessageService* messages = nullptr;
     ClipboardService* clipboard = nullptr;
@@ -111,6 +120,7 @@ struct Services {
     KeyService* keys = nullptr;
     SaveDialogService* saveDialog = nullptr;
     FileWriteService* fileWriter = nullptr;
+    ScreenService* screen = nullptr;
 };
 
 // The services in force; the Qt implementations unless a test replaced them.
@@ -138,5 +148,9 @@ void ReportError(const QString& text);
 
 // Keystrokes of the numeric keypad for the digits of `digits`.
 QList<KeyStroke> KeypadDigits(const QString& digits);
+
+// The screen metrics in force: those a test installed in services().screen, or
+// else the screen that shows the window.
+ScreenService& screenMetrics();
 
 }  // namespace tolvex

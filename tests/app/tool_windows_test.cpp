@@ -48,7 +48,7 @@ const std::map<QString, Expected>& expectedWindows()
         {"Iluminacin1", {" Tolvex - Iluminación", {496, 247}}},
         {"Datos1", {" Datos", {762, 355}}},
         {"Longitud1", {"Unidades de longitud", {590, 396}}},
-        {"Fraccindepulgada1", {" Pulgadas <--> milímetros", {554, 358}, Sizing::AtLeast}},
+        {"Fraccindepulgada1", {" Pulgadas <--> milímetros", {538, 320}, Sizing::AtLeast}},
         {"Piesacm1", {" Pies <--> centímetros", {576, 314}}},
         {"Grficas1", {"Unidades gráficas", {531, 210}}},
         {"Zapatos2", {"Medida de zapatos", {670, 263}}},

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     s.shell = &r.shell;
     s.files = &r.files;
     s.saveDialog = &r.saveDialog;
+    s.screen = &r.screen;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

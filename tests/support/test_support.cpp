@@ -52,6 +52,7 @@ void GuiTest::SetUp()
     r.files.executables.clear();
     r.saveDialog.asked.clear();
     r.saveDialog.answers.clear();
+    r.screen = FakeScreen{};
 }
 
 void GuiTest::TearDown()

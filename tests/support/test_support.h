@@ -70,12 +70,22 @@ public:
     std::vector<QString> attempted;
 };
 
+// A screen of fixed metrics; each test starts with 96 pixels per inch, 800 pixels wide.
+class FakeScreen : public ScreenService {
+public:
+    double pixelsPerInch(const QWidget*) const override { return ppi; }
+    int screenWidth(const QWidget*) const override { return width; }
+    double ppi = 96.0;
+    int width = 800;
+};
+
 struct Recorders {
     MessageRecorder messages;
     ClipboardRecorder clipboard;
     ShellRecorder shell;
     FakeFiles files;
     SaveDialogRecorder saveDialog;
+    FakeScreen screen;
 };
 
 // The recorders in force for the whole test program (installed by the test main).
