@@ -101,7 +101,10 @@ TEST_P(GraphicUnitsTest, SliderPixelsDependOnTheScreen)
         EXPECT_TRUE(window->Panel1->isVisible());
         EXPECT_EQ(window->Panel1->width(), c.position);
     }
-    // Typing puts the slider back to 0 and keeps what was typed.
+    // Typing puts the slider back to 0 and keeps what was typed (after the end of
+    // the written text, where End puts the caret).
+    edit(Twip)->setFocus();
+    QTest::keyClick(edit(Twip), Qt::Key_End);
     typeInto(edit(Twip), QStringLiteral("0"));
     EXPECT_EQ(window->TrackBar1->value(), 0);
     EXPECT_EQ(window->Panel1->width(), 0);
