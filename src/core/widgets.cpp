@@ -1,6 +1,14 @@
 #include "widgets.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QComboBox>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -92,11 +100,68 @@ void SetClientSize(QWidget* window, QSize size)
     window->setFixedSize(size);
 }
 
+namespace {
+
+// An icon drawn at several sizes, each picture read only when it is first asked
+// for: the program's start does not pay for reading every size.
+class SizedIconEngine : public QIconEngine {
+public:
+    SizedIconEngine(QString pattern, QList<int> sizes) : pattern_(std::move(pattern)), sizes_(std::move(sizes)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int wanted = std::max(size.width(), size.height());
+        int chosen = sizes_.back();
+        for (int s : sizes_) {
+            if (s >= wanted) {
+                chosen = s;
+                break;
+            }
+        }
+        const QString file = pattern_.arg(chosen);
+        QPixmap picture;
+        if (!QPixmapCache::find(file, &picture)) {
+            picture.load(file);
+            QPixmapCache::insert(file, picture);
+        }
+        if (picture.isNull()) return picture;
+        if (chosen != wanted) picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            if (QApplication::style())
+                picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+        }
+        return picture;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min({size.width(), size.height(), sizes_.back()});
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> all;
+        for (int s : sizes_) all.append(QSize(s, s));
+        return all;
+    }
+    QIconEngine* clone() const override { return new SizedIconEngine(pattern_, sizes_); }
+
+private:
+    QString pattern_;  // the file of each size, "%1" standing for the size
+    QList<int> sizes_;  // ascending
+};
+
+}  // namespace
+
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tolvex-%1.png").arg(size), QSize(size, size));
+    static const QIcon icon(
+        new SizedIconEngine(QStringLiteral(":/icons/tolvex-%1.png"), {16, 22, 24, 32, 48, 64, 128, 256}));
     return icon;
 }
 
@@ -104,9 +169,7 @@ QIcon CopyIcon() { return ToolIcon(QStringLiteral("edit-copy")); }
 
 QIcon ToolIcon(const QString& name)
 {
-    QIcon icon;
-    for (int size : {16, 32}) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new SizedIconEngine(QStringLiteral(":/icons/") + name + QStringLiteral("-%1.png"), {16, 32}));
 }
 
 void CentreOnScreen(QWidget* window)
