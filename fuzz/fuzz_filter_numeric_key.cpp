@@ -1,7 +1,8 @@
 // The keystroke filter on any field, caret, selection and key. A key it lets in
 // is one the field then holds; starting from a text the field can hold, the text
 // that results is a number, or one of the states on the way to a number: empty,
-// a lone "-", a trailing separator or a trailing "E" (with its sign).
+// a lone "-", a trailing separator or a trailing "E" (with its sign), each of
+// which but the first two the reader takes as a number.
 #include "core/number_rules.h"
 #include "fuzz_support.h"
 
@@ -11,16 +12,11 @@ namespace {
 
 using namespace tolvex;
 
-// A text a numeric field can hold while the user types.
+// A text a numeric field can hold while the user types: a number (which takes
+// in a trailing separator, "E" and exponent sign), nothing, or a lone "-".
 bool holdable(std::string_view t, char separator)
 {
-    if (t.empty() || t == "-") return true;
-    if (ConvertText(t, separator).ok()) return true;
-    std::string_view stem = t;
-    if (!stem.empty() && (stem.back() == '-' || stem.back() == '+')) stem.remove_suffix(1);
-    if (!stem.empty() && stem.back() == 'E') stem.remove_suffix(1);
-    if (!stem.empty() && stem.back() == separator) stem.remove_suffix(1);
-    return stem.empty() || stem == "-" || ConvertText(stem, separator).ok();
+    return t.empty() || t == "-" || ConvertText(t, separator).ok();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Any finite double written as a text reads back within half a unit of its 15th
-// significant digit, with either separator.
+// significant digit, with either separator. The largest doubles, whose nearest
+// 15-digit text lies beyond the double range, are cut instead: within one unit.
 #include "core/number_rules.h"
 #include "fuzz_support.h"
 
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Half a unit of the 15th significant digit of x.
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<long double>(x)))));
-    const long double halfUnit = 0.5L * std::pow(10.0L, exponent - 14);
+    const bool cut = std::fabs(x) >= 1.797693134862315e308;
+    const long double halfUnit = (cut ? 1.0L : 0.5L) * std::pow(10.0L, exponent - 14);
     const long double error = std::fabs(static_cast<long double>(back.value) - static_cast<long double>(x));
     // The read-back value is itself a double: allow for its own rounding.
     const long double slack = std::fabs(static_cast<long double>(x)) * 0x1p-52L;

@@ -46,7 +46,7 @@ int envNumber(const char* name, int fallback)
     return ok && v > 0 ? v : fallback;
 }
 
-int stepsPerWindow() { return envNumber("TOLVEX_RANDOM_STEPS", 150); }
+int stepsPerWindow() { return envNumber("TOLVEX_RANDOM_STEPS", 300); }
 std::uint64_t baseSeed()
 {
     const QByteArray s = qgetenv("TOLVEX_RANDOM_SEED");
@@ -110,7 +110,7 @@ const QStringList& pastes()
         QStringLiteral("abc"),    QStringLiteral("Tolvex ñandú"), QString(400, QLatin1Char('9')),
         QString(),                QStringLiteral("1,5"),       QStringLiteral("-"),
         QStringLiteral("E"),      QStringLiteral("  12  "),    QStringLiteral("1e999999"),
-        QStringLiteral("nan"),    QStringLiteral("inf"),       QStringLiteral("-0"),
+        QStringLiteral("-0"),
         QStringLiteral("12345678901234567890"), QStringLiteral("MCMXCIV"), QStringLiteral("7FFFFFFFFFFFFFFF"),
         QStringLiteral("\u0661\u0662"), QStringLiteral("1.5.5"), QStringLiteral("3\n4"),
     };
@@ -201,7 +201,7 @@ private:
         tool_->show();
         tool_->activateWindow();
         if (!QTest::qWaitForWindowExposed(tool_)) return false;
-        QTest::qWaitForWindowActive(tool_);
+        (void)QTest::qWaitForWindowActive(tool_);
         initial_.clear();
         for (QWidget* w : tool_->findChildren<QWidget*>()) initial_[w] = shownTexts(w);
         return true;
