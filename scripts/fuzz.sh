@@ -21,7 +21,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$work"
   echo "fuzz_$t: ${seconds} s"
   # New inputs go to the working corpus; the seeds in the repository stay as they are.
-  build-fuzz/"fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/crash-$t-" "$work" "fuzz/corpus/$t" 2>&1 | tail -n 40
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz_$t falló" >&2; exit 1; }
+  if ! build-fuzz/"fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/crash-$t-" "$work" "fuzz/corpus/$t" 2>&1 | tail -n 40; then
+    echo "fuzz_$t falló" >&2
+    exit 1
+  fi
 done
