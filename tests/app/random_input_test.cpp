@@ -33,6 +33,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <utility>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -442,6 +443,21 @@ TEST_P(RandomInputTest, NoInfinityNoRecursionAndACleanClose)
         ADD_FAILURE() << command.toStdString() << ": " << failure << "\nreplay: " << user.replayHint()
                       << "\nlast steps:" << steps;
     }
+}
+
+// The check must see every way a number prints as an infinity or a not-a-number,
+// and none of the Spanish words that begin alike.
+TEST(NotANumberPattern, NumbersAndNotWords)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"inf", true},       {"-inf", true},           {"+INF", true},         {"Infinity", true},
+        {"nan", true},       {"-nan", true},           {"NaN", true},          {"1.#INF", true},
+        {"1,#QNAN", true},   {"-nan(ind)", true},      {"= inf m", true},      {"infinito", false},
+        {"Información", false}, {"inferior", false},   {"Nanómetros", false},  {"ñandú", false},
+        {"1E308", false},    {"", false},              {"nanómetro", false},   {"Infrarrojo", false},
+    };
+    for (const auto& [text, matches] : cases)
+        EXPECT_EQ(notANumberPattern().match(QString::fromUtf8(text)).hasMatch(), matches) << text;
 }
 
 std::string CommandName(const ::testing::TestParamInfo<QString>& info)
