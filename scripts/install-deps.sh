@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 missing=()

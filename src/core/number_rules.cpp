@@ -163,11 +163,30 @@ FilterResult FilterNumericKey(char16_t key, const KeyTarget& field, char separat
             }
             if (text.front() == '-') return keep(0);
         }
-        return keep(field.selectionStart == 0 ? key : 0);
+        if (field.selectionStart != 0) return keep(0);
+        // The sign goes in front of the text, in place of any part selected from its
+        // start, and what follows it must still be read as a number ("5E3" with "5"
+        // selected would become "-E3", a pasted " 12" would become "- 12").
+        if (!candidate.empty()) {
+            const std::string after = '-' + candidate.substr(static_cast<size_t>(field.selectionLength));
+            if (!ConvertText(after, separator).ok()) return keep(0);
+        }
+        return keep(key);
     }
 
     candidate.insert(static_cast<size_t>(caret), 1, ch);
-    switch (ConvertText(candidate, separator).status) {
+    ConvertStatus status = ConvertText(candidate, separator).status;
+    if (status == ConvertStatus::Ok && !wholeSelected && field.selectionLength > 0 && !text.empty()) {
+        // The candidate keeps a partial selection, but the field replaces it: the text
+        // the field will really hold must be a number too (a digit typed over a
+        // selected separator can push the number beyond the double range).
+        candidate = std::string(text);
+        const size_t at = static_cast<size_t>(caret);
+        const size_t selected = std::min(static_cast<size_t>(field.selectionLength), candidate.size() - at);
+        candidate.replace(at, selected, 1, ch);
+        status = ConvertText(candidate, separator).status;
+    }
+    switch (status) {
     case ConvertStatus::Ok:
         return keep(key);
     case ConvertStatus::NotANumber:
@@ -204,8 +223,11 @@ std::string FormatNumber(double x, char separator)
     digits.append(buffer + 2, 17);
     int exponent = std::atoi(buffer + 20);  // after "d.ddddddddddddddddde"
 
-    const bool roundUp = digits[15] >= '5';
+    bool roundUp = digits[15] >= '5';
     digits.resize(15);
+    // The largest doubles would round up to a text beyond the double range, which
+    // could not be read back: they are cut to 15 digits instead.
+    if (roundUp && exponent == 308 && digits >= "179769313486231") roundUp = false;
     if (roundUp) {
         int k = 14;
         while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';

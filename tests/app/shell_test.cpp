@@ -248,6 +248,9 @@ TEST_F(ShellTest, ADocumentThatCannotBeWrittenStopsTheCommand)
 
 TEST_F(ShellTest, CustomisationRemovesTheOldLeftover)
 {
+#ifndef TOLVEX_WEB_PLUGIN_FILE
+    GTEST_SKIP() << "built without the web windows";
+#endif
     QDir().mkpath(DocumentFolder());
     QFile old(QDir(DocumentFolder()).filePath(QStringLiteral("temp___2.html")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -255,7 +258,8 @@ TEST_F(ShellTest, CustomisationRemovesTheOldLeftover)
     auto w = open();
     QString caption;
     bool mainHidden = false;
-    QTimer::singleShot(0, [&] {
+    // Tied to the main window: should no window open, nothing runs after the test.
+    QTimer::singleShot(0, w.get(), [&] {
         mainHidden = !w->isVisible();
         if (QWidget* shown = QApplication::activeModalWidget()) {
             caption = shown->windowTitle();
@@ -307,7 +311,7 @@ TEST_F(ShellTest, AboutOpensOverTheVisibleMainWindow)
 {
     auto w = open();
     bool mainVisible = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, w.get(), [&] {
         mainVisible = w->isVisible();
         if (QWidget* about = QApplication::activeModalWidget()) about->close();
     });

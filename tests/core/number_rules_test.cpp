@@ -103,6 +103,10 @@ TEST_P(WithSeparator, FilterNumericKey)
         {"", 0, 0, u'E', 0},
         {"12", 0, 2, u'E', 0},          // "E" alone is no number
         {"12", 1, 1, u'5', u'5'},       // partial selection kept in the candidate
+        {"5E3", 0, 1, u'-', 0},         // the sign over "5" would leave "-E3"
+        {"12", 0, 1, u'-', u'-'},       // the sign over "1" leaves "-2"
+        {"1E5", 0, 2, u'-', u'-'},      // the sign over "1E" leaves "-5"
+        {" 12", 0, 0, u'-', 0},         // a pasted blank after the sign: "- 12"
     };
     for (const FilterCase& c : cases) {
         const std::string text = loc(c.text);
@@ -124,6 +128,16 @@ TEST_P(WithSeparator, FilterReportsNumbersBeyondTheDoubleRange)
     const FilterResult big = FilterNumericKey(u'9', KeyTarget{longText + "E300", 124, 0}, sep());
     EXPECT_TRUE(big.outOfRange);
     EXPECT_EQ(big.rejectedText.size(), 100u);
+
+    // A digit typed over the selected separator of a long number joins its two
+    // halves into one beyond the range, though the candidate with the selection
+    // kept is not.
+    const std::string halves = "1" + std::string(200, '0') + sep() + std::string(200, '0');
+    const FilterResult joined = FilterNumericKey(u'0', KeyTarget{halves, 201, 1}, sep());
+    EXPECT_EQ(joined.key, 0);
+    EXPECT_TRUE(joined.outOfRange);
+    // Over a selection that keeps the number in range, the digit goes in.
+    EXPECT_EQ(FilterNumericKey(u'5', KeyTarget{loc("1.5"), 1, 1}, sep()).key, u'5');
 }
 
 TEST_P(WithSeparator, FormatNumber)
@@ -154,8 +168,16 @@ TEST_P(WithSeparator, FormatNumber)
         {-1.2345e-10, "-1.2345E-10"},
         {9999999999999999.0, "1E16"},       // rounds up into the next power
         {999999999999999.9, "1E15"},
+        // The largest doubles are cut rather than rounded up beyond the range.
+        {1.7976931348623157e308, "1.79769313486231E308"},
+        {-1.797693134862315e308, "-1.79769313486231E308"},
+        {1.79769313486231e308, "1.79769313486231E308"},
+        {1.7976931348623e308, "1.7976931348623E308"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.x, sep()), loc(c.text)) << c.text;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatNumber(c.x, sep()), loc(c.text)) << c.text;
+        EXPECT_TRUE(ConvertText(FormatNumber(c.x, sep()), sep()).ok()) << c.text << " cannot be read back";
+    }
 }
 
 TEST(RoundToDecimals, HalvesGoUpAndTinyValuesVanish)

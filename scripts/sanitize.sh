@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the tests alone with AddressSanitizer and UndefinedBehaviorSanitizer in
+# ./build-asan and runs them (offscreen: no display needed). Any sanitizer report
+# fails the run. TOLVEX_RANDOM_STEPS makes the random-input test longer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTOLVEX_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)" --target tolvex_tests
+export QT_QPA_PLATFORM=offscreen
+supp="$PWD/scripts/sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+# The installed-tree check needs the program itself, which this build leaves out.
+ctest --test-dir build-asan --output-on-failure -E '^install_tree_test$'
