@@ -205,6 +205,7 @@ private:
         (void)QTest::qWaitForWindowActive(tool_);
         initial_.clear();
         for (QWidget* w : tool_->findChildren<QWidget*>()) initial_[w] = shownTexts(w);
+        cancelNextSaveDialog();
         return true;
     }
 
@@ -338,9 +339,17 @@ private:
         else QTest::mouseClick(receiver, Qt::LeftButton, {}, at);
     }
 
+    // A save dialog opened by a random click is cancelled, as a user may do.
+    static void cancelNextSaveDialog()
+    {
+        recorders().saveDialog.asked.clear();
+        if (recorders().saveDialog.answers.empty()) recorders().saveDialog.answers.push_back(QString());
+    }
+
     void checkAfterStep()
     {
         recorders().messages.shown.clear();
+        cancelNextSaveDialog();
         if (!tool_) {
             fail("the window was destroyed while it ran");
             return;
