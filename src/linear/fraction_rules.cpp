@@ -127,7 +127,18 @@ std::optional<InchFraction> SnapToInchFraction(double millimetres, int step)
         const long double steps = std::floor(rest * 0.5L / half + 0.5L);
         if (!(steps >= std::numeric_limits<std::int32_t>::min() && steps <= std::numeric_limits<std::int32_t>::max()))
             return std::nullopt;
-        result.numerator = static_cast<std::int32_t>(steps);
+        // Far from zero the whole inches taken from the reciprocal of 25.4 can be off by
+        // whole inches, and the rest then lies outside one inch: move those inches into
+        // the whole inches, so that the fraction stays between 0 and 1.
+        const long double carry = std::floor(steps / step);
+        if (steps < 0 || steps > step) {
+            const long double moved = static_cast<long double>(*whole) + carry;
+            if (!(moved >= -9223372036854775808.0L && moved < 9223372036854775808.0L)) return std::nullopt;
+            result.whole = static_cast<std::int64_t>(moved);
+            result.numerator = static_cast<std::int32_t>(steps - carry * step);
+        } else {
+            result.numerator = static_cast<std::int32_t>(steps);
+        }
         result.denominator = result.numerator != 0 ? step : 1;
         ReduceByHalves(result.numerator, result.denominator);
     }
