@@ -94,7 +94,19 @@ std::optional<FeetAndInches> SnapToFeetFraction(double centimetres, int step)
     const long double steps = std::floor(step * static_cast<long double>(rest) + 0.5L);
     if (!(steps >= std::numeric_limits<std::int32_t>::min() && steps <= std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
-    result.numerator = static_cast<std::int32_t>(steps);
+    // Far from zero the feet, a double, hold the length only to many inches, and the
+    // rest then lies outside one inch: move those whole inches into the inches and
+    // twelve inches into the feet, so that the fraction stays between 0 and 1.
+    if (steps < 0 || steps > step) {
+        const long double carry = std::floor(steps / step);
+        const long double inches = static_cast<long double>(result.inches) + carry;
+        const long double feetCarry = std::floor(inches / 12);
+        result.inches = static_cast<std::int64_t>(inches - feetCarry * 12);
+        result.feet = static_cast<double>(result.feet + feetCarry);
+        result.numerator = static_cast<std::int32_t>(steps - carry * step);
+    } else {
+        result.numerator = static_cast<std::int32_t>(steps);
+    }
     result.denominator = step;
     ReduceByHalves(result.numerator, result.denominator);
     if (result.numerator == 0) result.denominator = 1;
