@@ -6,6 +6,7 @@
 #include "fuzz_support.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +31,16 @@ void checkCode(double value, const std::string& where)
     if (code->empty() || code->find_first_not_of("0123456789RKMG") != std::string::npos ||
         code->find_first_of("RKMG") == std::string::npos || code->find_first_of("RKMG") != code->find_last_of("RKMG"))
         fail(where + ": code " + quoted(*code));
+    // The code reads back as the value to a hundredth of its unit: "4K7" is 4.7 kilohm.
+    const size_t letter = code->find_first_of("RKMG");
+    const double unit = std::string_view("RKMG").find((*code)[letter]) == 0 ? 1
+                        : (*code)[letter] == 'K'                            ? 1e3
+                        : (*code)[letter] == 'M'                            ? 1e6
+                                                                            : 1e9;
+    const std::string number = code->substr(0, letter) + "." + code->substr(letter + 1) + "0";
+    const double back = std::strtod(number.c_str(), nullptr) * unit;
+    if (std::fabs(back - value) > 0.005 * unit * (1 + 1e-9) + std::fabs(value) * 1e-12)
+        fail(where + ": code " + quoted(*code) + " for " + std::to_string(value));
 }
 
 }  // namespace
@@ -62,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case ValueOutcome::Unchanged:
         if (r.bands != Bands{}) fail(where + ": bands given but unchanged");
-        if (std::isfinite(r.value)) checkCode(r.value, where);
+        if (r.value <= kLargestResistance) checkCode(r.value, where);
         break;
     case ValueOutcome::Set: {
         const Bands& b = r.bands;
