@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -58,6 +59,30 @@ TEST(SnapToFeetFraction, EveryStepOfEveryDenominator)
                 EXPECT_EQ(*m, (FeetAndInches{4, inches, k / divisor, step / divisor}));
             }
         }
+    }
+}
+
+TEST(SnapToFeetFraction, ManyFeetStillGiveInchesAndAFractionInRange)
+{
+    // With feet this large a double holds them only to many inches, and the rest left
+    // over can come out hundreds of inches off; what is shown must stay in range.
+    struct Row {
+        double centimetres;
+        int step;
+    };
+    const Row rows[] = {
+        {2.7999993830207754e19, 16}, {2.8e19, 64}, {1e20, 2}, {-1e20, 8}, {2.8e20, 64},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.centimetres) + " cm at 1/" + std::to_string(r.step));
+        const std::optional<FeetAndInches> m = SnapToFeetFraction(r.centimetres, r.step);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_GE(m->inches, 0);
+        EXPECT_LT(m->inches, 12);
+        EXPECT_GE(m->numerator, 0);
+        EXPECT_LT(m->numerator, m->denominator);
+        EXPECT_EQ(r.step % m->denominator, 0);
+        EXPECT_NEAR(m->feet, r.centimetres / 30.48, std::fabs(r.centimetres) * 1e-15);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -145,6 +146,28 @@ TEST(SnapToInchFraction, WholeInchesBeyond64BitsGiveNoValue)
     EXPECT_FALSE(SnapToInchFraction(-1e300, 64).has_value());
     EXPECT_FALSE(SnapToInchFraction(-2.4e20, 64).has_value());
     EXPECT_TRUE(SnapToInchFraction(-2.3e20, 64).has_value());
+}
+
+TEST(SnapToInchFraction, FarLengthsStillGiveAFractionBelowOneInch)
+{
+    // Near the millimetre limit the rest left over the whole inches can come out
+    // hundreds of inches off; the fraction shown must still lie in [0, 1).
+    struct Row {
+        double millimetres;
+        int step;
+    };
+    const Row rows[] = {
+        {1e20, 2}, {1e20, 64}, {9.99e19, 16}, {-1e20, 8}, {-2.3e20, 64}, {5e18, 4},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.millimetres) + " mm at 1/" + std::to_string(r.step));
+        const std::optional<InchFraction> snapped = SnapToInchFraction(r.millimetres, r.step);
+        ASSERT_TRUE(snapped.has_value());
+        EXPECT_GE(snapped->numerator, 0);
+        EXPECT_LT(snapped->numerator, snapped->denominator);
+        EXPECT_EQ(r.step % snapped->denominator, 0);
+        EXPECT_NEAR(static_cast<double>(snapped->whole), r.millimetres / 25.4, std::fabs(r.millimetres) * 1e-15);
+    }
 }
 
 TEST(ReduceByHalves, StopsAtAnOddNumerator)
