@@ -6,7 +6,7 @@ scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure
-# Quality gates: the tests again under the address and undefined-behaviour
-# sanitizers, and the fuzz targets of the number readers for a short while.
-scripts/sanitize.sh
+# Quality gates: the fuzz targets of the text readers for a short while, then the
+# tests again under the address and undefined-behaviour sanitizers.
 scripts/fuzz.sh
+scripts/sanitize.sh
