@@ -41,6 +41,16 @@ double ParseNumber(const QString& text, bool& parseFailed)
     throw ConversionFailure(description.toStdString());
 }
 
+char16_t FilterKeyOrReport(const QLineEdit* field, char16_t key)
+{
+    try {
+        return FilterKeyOf(field, key);
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+        return 0;
+    }
+}
+
 char16_t FilterKeyOf(const QLineEdit* field, char16_t key)
 {
     const std::string text = ToNumericText(field->text());

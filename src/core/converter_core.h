@@ -58,6 +58,9 @@ double ParseNumber(const QString& text, bool& parseFailed);
 // The keystroke filter on a line edit, with the "mmh" box for a number beyond the
 // double range. Returns the character to insert, or 0.
 char16_t FilterKeyOf(const QLineEdit* field, char16_t key);
+// The same, with a failure of the filter sent to the general error report and the
+// key dropped.
+char16_t FilterKeyOrReport(const QLineEdit* field, char16_t key);
 
 // Gives a field its caption as buddy and accessible name, and the caption's look.
 void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QColor& colour, bool bold = true);

@@ -136,15 +136,7 @@ void TFormSeeccCables::showEvent(QShowEvent* event)
         CentreOnScreen(this);
 }
 
-char16_t TFormSeeccCables::Edit1KeyPress(NumericEdit* field, char16_t key)
-{
-    try {
-        return FilterKeyOf(field, key);
-    } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
-        return 0;
-    }
-}
+char16_t TFormSeeccCables::Edit1KeyPress(NumericEdit* field, char16_t key) { return FilterKeyOrReport(field, key); }
 
 void TFormSeeccCables::SpeedButton1Click()
 {

@@ -137,15 +137,7 @@ void TForm_BMI::showEvent(QShowEvent* event)
     CentreOnScreen(this);
 }
 
-char16_t TForm_BMI::Edit1KeyPress(NumericEdit* field, char16_t key)
-{
-    try {
-        return FilterKeyOf(field, key);
-    } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
-        return 0;
-    }
-}
+char16_t TForm_BMI::Edit1KeyPress(NumericEdit* field, char16_t key) { return FilterKeyOrReport(field, key); }
 
 void TForm_BMI::Button1Click()
 {
