@@ -7,7 +7,8 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  xvfb xdotool
   qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev

@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -LE '^desktop$'
+# The desktop lane: real X server, real message boxes and focus.
+scripts/desktop-tests.sh build
 # Quality gates: the fuzz targets of the text readers for a short while, then the
 # tests again under the address and undefined-behaviour sanitizers.
 scripts/fuzz.sh
