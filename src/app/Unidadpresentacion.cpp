@@ -569,7 +569,12 @@ void TFormPrincipal::Lame1Click()
         ReportError(QString::fromUtf8(e.what()));
         return;
     }
-    services().shell->open(QUrl::fromLocalFile(DocumentPath).toString());
+    // Without a program for text files the desktop takes nothing; the report names
+    // the file so that the user can open it by hand.
+    if (!services().shell->open(QUrl::fromLocalFile(DocumentPath).toString())) {
+        ReportError(QStringLiteral("No se pudo abrir el archivo \"") + QDir::toNativeSeparators(DocumentPath) +
+                    QStringLiteral("\".\nPuede abrirlo con cualquier visor de texto."));
+    }
 }
 
 void TFormPrincipal::LaunchCalculator()

@@ -58,7 +58,7 @@ public:
 
 class QtShellService : public ShellService {
 public:
-    void open(const QString& target) override { QDesktopServices::openUrl(QUrl(target)); }
+    bool open(const QString& target) override { return QDesktopServices::openUrl(QUrl(target)); }
 
     void startProgram(const QString& absolutePath) override
     {

@@ -49,8 +49,9 @@ public:
 class ShellService {
 public:
     virtual ~ShellService() = default;
-    // Opens a web page, a "mailto:" address or a file with the desktop's default program.
-    virtual void open(const QString& target) = 0;
+    // Opens a web page, a "mailto:" address or a file with the desktop's default
+    // program. False when the desktop did not take it (no program for it, for one).
+    virtual bool open(const QString& target) = 0;
     // Starts the program at an absolute path, never looked up on the search path and
     // never through a shell. If a copy we started earlier is still running, brings
     // it forward where the platform allows instead of starting another.

@@ -17,6 +17,8 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace tolvex {
 
 using namespace linear;
@@ -352,6 +354,11 @@ void TFormPie::BitBtn2Click()
         return;
     }
     if (InchPrecision == 1) {
+        // The feet field shows the whole feet first; the inches come after, and a
+        // length whose feet do not fit a whole number stops only then, so the feet
+        // beside the message are those of this length.
+        Feet = std::floor(FeetOf(Centimetres));
+        Edit2->writeText(Shown(Feet));
         const std::optional<FeetAndInches> measure = WholeInchesOf(Centimetres);
         if (!measure) {
             ShowPlainMessage(Shown(Centimetres) + QStringLiteral(" es demasiado para mi..."));

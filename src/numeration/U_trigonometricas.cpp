@@ -252,7 +252,13 @@ void TForm_Trigonometricas::SexagesimalChange(NumericEdit* f)
         try {
             part = ParseNumber(f->text(), failed);
         } catch (const ConversionFailure&) {
-            failed = true;
+            // Beyond the double range: after the conversion's own box the field is
+            // answered as not a number, its text selected, and the angle stays the
+            // one the fields showed before.
+            ShowInvalidNumber(f);
+            put(field(4), shown(TrigAngle));
+            DrawTrigCircle();
+            return;
         }
         if (failed) {
             put(f, QString());

@@ -44,6 +44,17 @@ TypedEdit* makeNumberField(const QString& name, QWidget* parent)
     return edit;
 }
 
+// Both base captions read "Base:"; the box and the field typed into it are named for
+// assistive technology after the number field the base belongs to, in the words the
+// window shows beside that field, so that the two can be told apart.
+void NameBaseBox(QLabel* caption, QComboBox* box, const QString& name)
+{
+    SetBuddyCaption(caption, box);
+    caption->setAccessibleName(name);
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
+}
+
 QString written(std::uint64_t value, int base)
 {
     return QString::fromStdString(WriteInBase(value, base));
@@ -75,8 +86,8 @@ TFormBase::TFormBase(QWidget* owner) : QDialog(owner)
     ComboBox2 = makeBaseBox(QStringLiteral("ComboBox2"), this);
     SetBuddyCaption(Label1, Edit1);
     SetBuddyCaption(Label2, Edit2);
-    SetBuddyCaption(Label3, ComboBox1);
-    SetBuddyCaption(Label4, ComboBox2);
+    NameBaseBox(Label3, ComboBox1, QStringLiteral("Base: número a convertir"));
+    NameBaseBox(Label4, ComboBox2, QStringLiteral("Base: equivale a"));
 
     BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

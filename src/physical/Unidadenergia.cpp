@@ -42,9 +42,13 @@ StandardUnit sameAsJoule(int number, const char* caption, int column, int row)
     return u;
 }
 
+// The metric horsepower-hour from joules, through the program's own constants as
+// written, so that the last digit shown is the program's: 1/3600 of an hour, then
+// 0.0133333333333333 (1/75: a metric horsepower is 75 kgf·m/s), then
+// 0.101971621297793 kgf·m per joule (1/9.80665), multiplied left to right.
 constexpr long double kPerHour = 1.0L / 3600.0L;
-constexpr long double kPerHorsepower = 1.0L / 75.0L;   // a metric horsepower is 75 kgf·m/s
-constexpr long double kPerKilogramForce = 1.0L / 9.80665L;
+constexpr long double kPerHorsepower = 0.0133333333333333L;
+constexpr long double kPerKilogramForce = 0.101971621297793L;
 
 StandardConverterSetup energySetup()
 {
@@ -90,7 +94,7 @@ StandardConverterSetup energySetup()
     };
     for (StandardUnit& u : s.units) {
         if (u.number == 29) {
-            // The metric horsepower-hour: 3600 s of 75 kgf·m/s.
+            // The metric horsepower-hour: 3600 s of 75 kgf·m/s of 9.80665 J.
             u.fromBase = [](const StandardConverter& w) {
                 return w.b() * kPerHour * kPerHorsepower * kPerKilogramForce;
             };

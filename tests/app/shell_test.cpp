@@ -232,6 +232,27 @@ TEST_F(ShellTest, ReadmeOpensInTheDesktopViewerWhileTheMainWindowStays)
     EXPECT_TRUE(w->isVisible());
 }
 
+// With no program on the desktop for the text file, the general error report names
+// the file, so that it can be opened by hand; the main window stays. Both times:
+// when the file is written and when an existing one is shown again.
+TEST_F(ShellTest, ReadmeWithNoViewerIsReportedWithItsPath)
+{
+    recorders().shell.openFails = true;
+    auto w = open();
+    const QString path = QDir(folder.filePath(QStringLiteral("documentos"))).filePath(QStringLiteral("temp___1.txt"));
+    for (const char* when : {"written", "already there"}) {
+        w->findChild<QAction*>(QStringLiteral("Lame1"))->trigger();
+        EXPECT_EQ(recorders().shell.opened.size(), 1u) << when;
+        recorders().shell.opened.clear();
+        const auto shown = takeMessages();
+        ASSERT_EQ(shown.size(), 1u) << when;
+        EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport) << when;
+        EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(path))) << when << ": " << shown[0].text.toStdString();
+        EXPECT_TRUE(QFile::exists(path)) << when;
+        EXPECT_TRUE(w->isVisible()) << when;
+    }
+}
+
 TEST_F(ShellTest, ADocumentThatCannotBeWrittenStopsTheCommand)
 {
     SetDocumentFolder(QStringLiteral("/proc/no-documents-here"));

@@ -273,7 +273,7 @@ TEST_P(FeetInchesTest, MessagesForWhatCannotBeConverted)
     m = onlyMessage();
     EXPECT_EQ(m.kind, MessageKind::Plain);
     EXPECT_EQ(m.text, QStringLiteral("1E300 es demasiado para mi..."));
-    expectMeasure("0", "0", "0", "1", "1E300", QStringLiteral("1e300 cm in whole inches"));
+    expectMeasure("3.28083989501312E298", "0", "0", "1", "1E300", QStringLiteral("1e300 cm in whole inches"));
 
     // Decimal feet take any size.
     choose(Decimal);
@@ -287,6 +287,42 @@ TEST_P(FeetInchesTest, MessagesForWhatCannotBeConverted)
     EXPECT_EQ(m.caption, QStringLiteral("mmh"));
     EXPECT_EQ(m.text, QStringLiteral("1E999 no es un número válido."));
     EXPECT_EQ(window->Edit1->text(), QStringLiteral("1E99"));
+}
+
+// In whole inches the feet field is written before the inches are worked out, so a
+// length whose feet do not fit a whole number shows its feet beside the message,
+// never the feet of the measure before it.
+TEST_P(FeetInchesTest, WholeInchesTooLargeShowTheFeetThenTheMessage)
+{
+    struct Case {
+        Unit unit;
+        const char* metric;
+        const char* feet;
+        const char* centimetres;  // as the message shows them
+    };
+    const Case cases[] = {
+        {Centimetres, "2.9E20", "9.51443569553806E18", "2.9E20"},
+        {Centimetres, "1e300", "3.28083989501312E298", "1E300"},
+        {Metres, "1e20", "3.28083989501312E20", "1E22"},
+        {Millimetres, "-1e25", "-3.28083989501312E22", "-1E24"},
+    };
+    choose(WholeInch);
+    for (const Case& c : cases) {
+        const QString context = QStringLiteral("%1 in unit %2").arg(QLatin1String(c.metric)).arg(c.unit);
+        chooseUnit(Centimetres);
+        retype(window->Edit1, localised(QStringLiteral("180.34")));
+        click(window->BitBtn2);
+        expectTexts({{2, "5"}, {3, "11"}}, context + QStringLiteral(", before"));
+
+        chooseUnit(c.unit);
+        retype(window->Edit1, QString::fromLatin1(c.metric));
+        click(window->BitBtn2);
+        const MessageRequest m = onlyMessage();
+        EXPECT_EQ(m.kind, MessageKind::Plain) << context.toStdString();
+        EXPECT_EQ(m.text, localised(QString::fromLatin1(c.centimetres)) + QStringLiteral(" es demasiado para mi..."))
+            << context.toStdString();
+        EXPECT_EQ(window->Edit2->text(), localised(QString::fromLatin1(c.feet))) << context.toStdString();
+    }
 }
 
 TEST_P(FeetInchesTest, KeysEachFieldRefuses)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +177,37 @@ TEST_F(BaseWindowTest, BaseBoxesAreLabelledByTheirCaptions)
         const QString caption = labels.front().first->text(QAccessible::Name);
         EXPECT_FALSE(caption.isEmpty());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(box->lineEdit())->text(QAccessible::Name), caption);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Both captions read "Base:" on screen; a screen reader tells the two boxes apart by
+// the field each one belongs to, in the words the window shows beside that field.
+TEST_F(BaseWindowTest, BaseBoxesHaveNamesThatTellThemApart)
+{
+    struct Case {
+        const char* box;
+        const char* caption;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ComboBox1", "Label3", "Base: número a convertir"},
+        {"ComboBox2", "Label4", "Base: equivale a"},
+    };
+    for (const Case& c : cases) {
+        auto* box = window->findChild<QComboBox*>(QLatin1String(c.box));
+        auto* caption = window->findChild<QLabel*>(QLatin1String(c.caption));
+        ASSERT_NE(box, nullptr) << c.box;
+        ASSERT_NE(caption, nullptr) << c.caption;
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box->lineEdit())->text(QAccessible::Name), name) << c.box;
+        // On Linux a combo box speaks its value as its name; its own name is for other desktops.
+        EXPECT_EQ(box->accessibleName(), name) << c.box;
+        EXPECT_EQ(caption->text(), QStringLiteral("Base:")) << c.caption;
+        EXPECT_EQ(caption->buddy(), box) << c.caption;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -194,6 +195,43 @@ TEST_P(TrigWindowTest, TextsThatAreNotNumbers)
     after[4] = QStringLiteral("1E307");
     EXPECT_EQ(allTexts(), after);
     expectNoInfinityShown();
+}
+
+// A number beyond the double range pasted over a part of the angle: the conversion's
+// own box, then "No es un número válido." for the field, whose text stays selected;
+// the angle and every other field stay as they were.
+TEST_P(TrigWindowTest, PastedPartBeyondTheDoubleRangeKeepsTheAngle)
+{
+    struct Case {
+        int field;
+        const char* pasted;
+    };
+    const Case cases[] = {{1, "1E400"}, {2, "-1e400"}, {3, "2E309"}};
+    for (const Case& c : cases) {
+        const QString pasted = QString::fromLatin1(c.pasted);
+        retype(edit(c.field), QStringLiteral("0"));
+        retype(edit(1), QStringLiteral("30"));
+        const double angle = window->TrigAngle;
+        auto expected = allTexts();
+        expected[c.field] = pasted;
+
+        QGuiApplication::clipboard()->setText(pasted);
+        edit(c.field)->setFocus();
+        edit(c.field)->selectAll();
+        QTest::keyClick(edit(c.field), Qt::Key_V, Qt::ControlModifier);
+
+        const auto messages = takeMessages();
+        ASSERT_EQ(messages.size(), 2u) << c.pasted;
+        EXPECT_EQ(messages[0].caption, QStringLiteral("Error de conversión")) << c.pasted;
+        EXPECT_TRUE(messages[0].text.contains(pasted)) << c.pasted;
+        EXPECT_EQ(messages[1].caption, QStringLiteral("Error")) << c.pasted;
+        EXPECT_EQ(messages[1].text, QStringLiteral("\"") + pasted + QStringLiteral("\"\nNo es un número válido."))
+            << c.pasted;
+        EXPECT_EQ(edit(c.field)->selectedText(), pasted) << c.pasted;
+        EXPECT_EQ(window->TrigAngle, angle) << c.pasted;
+        EXPECT_EQ(allTexts(), expected) << c.pasted;
+        expectNoInfinityShown();
+    }
 }
 
 TEST_P(TrigWindowTest, AnEmptiedFunctionFieldWaitsForTheNextChange)

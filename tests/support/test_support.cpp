@@ -48,6 +48,7 @@ void GuiTest::SetUp()
     r.messages.answers.clear();
     r.clipboard.text.clear();
     r.shell.opened.clear();
+    r.shell.openFails = false;
     r.shell.started.clear();
     r.files.executables.clear();
     r.saveDialog.asked.clear();

@@ -35,8 +35,15 @@ public:
 
 class ShellRecorder : public ShellService {
 public:
-    void open(const QString& target) override { opened.push_back(target); }
+    // Records the target; answers as a desktop with a program for it unless
+    // `openFails` is set, as on a desktop with none.
+    bool open(const QString& target) override
+    {
+        opened.push_back(target);
+        return !openFails;
+    }
     void startProgram(const QString& absolutePath) override { started.push_back(absolutePath); }
+    bool openFails = false;
     std::vector<QString> opened;
     std::vector<QString> started;
 };
