@@ -5,6 +5,7 @@
 #include "app/web/web_window_factory.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,8 +207,9 @@ TEST_F(WebWindowsTest, DonarOpensTheChosenAmountInTheUsersBrowser)
     EXPECT_EQ(recorders().shell.opened[0], QStringLiteral("https://pago.example/donar?cantidad=1"));
 }
 
-// The helper's command line chooses the window; each keeps its title and size.
-TEST_F(WebWindowsTest, TheArgumentsChooseTheWindowWithItsTitleAndSize)
+// The helper's command line chooses the window; each keeps its title, size, font
+// and accessible names.
+TEST_F(WebWindowsTest, TheArgumentsChooseTheWindowWithItsTitleSizeAndNames)
 {
     const QString document = pages.filePath(QStringLiteral("inicio.html"));
     struct Case {
@@ -231,6 +233,18 @@ TEST_F(WebWindowsTest, TheArgumentsChooseTheWindowWithItsTitleAndSize)
         EXPECT_EQ(w->size(), c.size);
         EXPECT_EQ(w->font().family(), QStringLiteral("Liberation Sans"));
         EXPECT_EQ(w->font().pointSize(), 8);
+        // Every control the keyboard reaches has an accessible name (inside the web
+        // view the page itself speaks).
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(w.get()) || control->focusProxy())
+                continue;
+            bool inView = false;
+            for (const QWidget* p = control; p && !inView; p = p->parentWidget()) inView = p->inherits("QWebEngineView");
+            if (inView) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            EXPECT_FALSE(a && a->text(QAccessible::Name).trimmed().isEmpty())
+                << control->objectName().toStdString() << " (" << control->metaObject()->className() << ")";
+        }
     }
     for (const QStringList& wrong : {QStringList{}, QStringList{QStringLiteral("conversor")},
                                      QStringList{QStringLiteral("ventana"), QStringLiteral("a"), QStringLiteral("b")},
