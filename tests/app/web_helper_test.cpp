@@ -190,18 +190,21 @@ TEST_F(WebHelperTest, ClosingTheStandInEndsTheHelper)
 {
     qputenv("TOLVEX_FAKE_HELPER_SECONDS", "60");
     bool announced = false;
+    pid_t helper = 0;
+    bool endedWithTheStandIn = false;
     const Seen seen = choose("Donaciones1", [&](WebHelperWindow* standIn) {
         announced = QTest::qWaitFor([&] { return standIn->helperWindowShown(); }, 10000);
+        const QStringList log = helperLog();
+        if (!log.isEmpty()) helper = static_cast<pid_t>(log[0].toLongLong());
         standIn->close();
+        // Still in the stand-in's own run: the helper has gone already.
+        endedWithTheStandIn = helper > 0 && ::kill(helper, 0) != 0;
     });
     EXPECT_TRUE(seen.running);
     EXPECT_TRUE(announced) << "the helper said its window was shown";
+    EXPECT_GT(helper, 0);
+    EXPECT_TRUE(endedWithTheStandIn) << "the helper still runs";
     EXPECT_TRUE(main->isVisible());
-    const QStringList log = helperLog();
-    ASSERT_FALSE(log.isEmpty());
-    const pid_t helper = static_cast<pid_t>(log[0].toLongLong());
-    ASSERT_GT(helper, 0);
-    EXPECT_NE(::kill(helper, 0), 0) << "the helper still runs";
     EXPECT_TRUE(takeMessages().empty());
 }
 
