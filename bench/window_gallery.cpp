@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     for (const QString& command : tolvex::ToolCommandNames()) {
         QAction* action = main.findChild<QAction*>(command);
         if (!action || !action->isEnabled()) continue;
+        // The currency window is drawn by the web windows' helper, another process.
+        if (command == QLatin1String("Conversoronline1")) continue;
         QTimer::singleShot(50, [&] {
             if (QWidget* tool = QApplication::activeModalWidget()) {
                 const QString file = folder.filePath(command + QStringLiteral(".png"));

@@ -1,22 +1,75 @@
 #!/usr/bin/env bash
-# Builds and runs the measurements (no display needed: offscreen platform).
-#  - one keystroke in every converter window, to every field written;
+# Builds and runs the measurements.
+#  - one keystroke in every converter window, to every field written (offscreen);
 #  - start-up of the whole program against a bare Qt window, to the first paint,
-#    with peak memory.
+#    with peak memory: on a real X server (Xvfb, the xcb platform), the runs of the
+#    two alternating, and offscreen beside it;
+#  - the currency window, from its menu command until the web windows' helper has
+#    painted its window (xcb).
+# scripts/bench.sh [runs]   (21 start-up runs of each unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+runs="${1:-21}"
 scripts/install-deps.sh
 missing=()
-for p in hyperfine time; do
+for p in hyperfine time xvfb; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-scripts/build.sh keystroke_bench startup_tolvex bare_window
+scripts/build.sh keystroke_bench startup_tolvex bare_window web_window_open
+
+QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
+
+# A real X server on a free display (Xvfb writes the number it chose).
+fifo="$(mktemp -u -t tolvex-xvfb.XXXXXX)"
+mkfifo "$fifo"
+exec {displayfd}<>"$fifo"
+rm -f "$fifo"
+Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+work="$(mktemp -d -t tolvex-bench.XXXXXX)"
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+read -r -t 30 -u "$displayfd" number || { echo "Xvfb no arrancó" >&2; exit 1; }
+export DISPLAY=":$number"
+# No desktop session: no accessibility bus to wait for.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 NO_AT_BRIDGE=1
+
+# One run: wall time in microseconds and peak memory in KiB, appended to the
+# program's two files.
+run() {
+  local program="$1" start end
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$work/rss" "./build/bench/$program" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000)) >>"$work/$program.us"
+  cat "$work/rss" >>"$work/$program.kib"
+}
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "Arranque hasta la primera pintura, xcb (Xvfb), $runs ejecuciones alternadas de cada uno:"
+export QT_QPA_PLATFORM=xcb
+for _ in 1 2 3; do ./build/bench/startup_tolvex >/dev/null 2>&1; ./build/bench/bare_window >/dev/null 2>&1; done
+for _ in $(seq "$runs"); do
+  run startup_tolvex
+  run bare_window
+done
+tolvex_us=$(median "$work/startup_tolvex.us")
+bare_us=$(median "$work/bare_window.us")
+awk -v t="$tolvex_us" -v b="$bare_us" -v tr="$(median "$work/startup_tolvex.kib")" \
+    -v br="$(median "$work/bare_window.kib")" -v tp="$(sort -n "$work/startup_tolvex.kib" | tail -1)" 'BEGIN {
+  printf "  Tolvex:         mediana %.1f ms, memoria máxima %.1f MiB (la mayor de todas: %.1f MiB)\n", t / 1000, tr / 1024, tp / 1024
+  printf "  ventana simple: mediana %.1f ms, memoria máxima %.1f MiB\n", b / 1000, br / 1024
+  printf "  razón Tolvex / ventana simple: %.2f (meta: 1.10 o menos; memoria: 40 MiB o menos)\n", t / b
+}'
+
+echo "Ventana de divisas, de la orden del menú a la primera pintura del componente web (xcb):"
+./build/bench/web_window_open 2>/dev/null | sed 's/^/  /'
+
+echo "Arranque, offscreen (sin OpenGL en ningún caso):"
 export QT_QPA_PLATFORM=offscreen
-./build/bench/keystroke_bench
 hyperfine -N -w 3 -r 20 ./build/bench/startup_tolvex ./build/bench/bare_window
 for program in startup_tolvex bare_window; do
   /usr/bin/time -f "$program: memoria máxima %M KiB" "./build/bench/$program"

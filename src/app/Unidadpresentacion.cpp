@@ -4,7 +4,7 @@
 #include "core/services.h"
 #include "documents.h"
 #include "tray.h"
-#include "web_windows.h"
+#include "web_helper.h"
 #include "tolvex_settings.h"
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace tolvex {
@@ -502,6 +503,9 @@ void TFormPrincipal::RunToolWindow(const ToolFactory& factory, ToolVariant varia
         tool.reset(factory(this));
         if (variant != ToolVariant::OverMain) hide();
         tool->exec();
+        // A window run elsewhere (the web windows' helper) tells how it ended.
+        const QVariant toolFailure = tool->property("toolFailure");
+        if (toolFailure.isValid()) throw std::runtime_error(toolFailure.toString().toStdString());
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     } catch (...) {
@@ -535,10 +539,7 @@ ToolFactory documentWindow(const QString& caption, const QString& fileName, QByt
 {
     return [caption, fileName, content](QWidget* owner) -> QDialog* {
         const QString path = WriteDocument(fileName, content());
-        QString error;
-        WebWindows* web = LoadWebWindows(&error);
-        if (!web) throw std::runtime_error(error.toStdString());
-        return web->createDocumentWindow(owner, services(), caption, path);
+        return new WebHelperWindow(owner, caption, DocumentWindowArguments(caption, path));
     };
 }
 

@@ -45,9 +45,9 @@ void SetUpApplication()
 
 int RunApplication(int& argc, char** argv, StartupProbe probe)
 {
-    // Lets the web windows' engine share the program's graphics contexts; it must be
-    // set before the application exists and costs nothing until a web window opens.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL attribute here: the web windows, the only users of OpenGL, run in
+    // their own process, and an OpenGL share context would load the graphics
+    // driver at every start.
     QApplication app(argc, argv);
     installQtServices();
     try {

@@ -2,9 +2,7 @@
 
 #include "Unidad2.h"
 #include "tolvex_settings.h"
-#include "web_windows.h"
-
-#include <stdexcept>
+#include "web_helper.h"
 
 namespace tolvex {
 
@@ -19,10 +17,8 @@ void RegisterAllTools()
     RegisterTool(QStringLiteral("Acercade2"), [](QWidget* owner) { return new TFormAbout(owner); });
 #ifdef TOLVEX_HAVE_WEB
     RegisterTool(QStringLiteral("Conversoronline1"), [](QWidget* owner) -> QDialog* {
-        QString error;
-        WebWindows* web = LoadWebWindows(&error);
-        if (!web) throw std::runtime_error(error.toStdString());
-        return web->createBrowser(owner, services(), CurrentWebAddresses());
+        return new WebHelperWindow(owner, QStringLiteral("Conversor de divisas \"on-line\""),
+                                   CurrencyWindowArguments(CurrentWebAddresses()));
     });
 #endif
 }

@@ -1,13 +1,16 @@
-// The web windows (the online currency converter and the document window) live
-// in a plugin of their own, loaded the first time one of them opens: the program
-// starts without the web engine.
+// The web windows (the online currency converter and the document window) run in
+// a process of their own, the helper `tolvex-web` installed beside the program:
+// the program itself never loads the web engine nor OpenGL.
+//
+// The helper's command line, an argument list (never through a shell):
+//   tolvex-web conversor <converter page address> <home page address>
+//   tolvex-web documento <window caption> <document file>
+// Once its window has been painted it writes the line "mostrada" on its standard
+// output; it ends when its window closes, with status 0.
 #pragma once
 
-#include "core/services.h"
-
-#include <QDialog>
 #include <QString>
-#include <QtPlugin>
+#include <QStringList>
 
 namespace tolvex {
 
@@ -16,31 +19,21 @@ struct WebAddresses {
     QString homePage;           // the program's home page
 };
 
-class WebWindows {
-public:
-    virtual ~WebWindows() = default;
-    // The currency converter window `TFormBrowser`.
-    virtual QDialog* createBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses) = 0;
-    // The document window `TFormPersonalizar` with its caption, showing a local file.
-    // A donations window ("Donaciones") has no forward button and its back button
-    // closes it.
-    virtual QDialog* createDocumentWindow(QWidget* owner, const Services& services, const QString& caption,
-                                          const QString& filePath) = 0;
-};
+inline const QString kHelperCurrencyWindow = QStringLiteral("conversor");
+inline const QString kHelperDocumentWindow = QStringLiteral("documento");
+inline const QByteArray kHelperWindowShown = QByteArrayLiteral("mostrada");
 
-// The web windows, loaded on first use from the program's own plugin folder; nullptr
-// with `error` set when the plugin cannot be loaded.
-WebWindows* LoadWebWindows(QString* error = nullptr);
-// For tests: loads the plugin from an explicit file.
-WebWindows* LoadWebWindowsFrom(const QString& file, QString* error = nullptr);
+inline QStringList CurrencyWindowArguments(const WebAddresses& addresses)
+{
+    return {kHelperCurrencyWindow, addresses.currencyConverter, addresses.homePage};
+}
+inline QStringList DocumentWindowArguments(const QString& caption, const QString& filePath)
+{
+    return {kHelperDocumentWindow, caption, filePath};
+}
+
 // The addresses the currency window uses (the build's settings unless replaced).
 WebAddresses CurrentWebAddresses();
 void SetWebAddresses(const WebAddresses& addresses);
 
-// For tests: the plugin file that LoadWebWindows uses from now on.
-void SetWebWindowsFile(const QString& file);
-
 }  // namespace tolvex
-
-#define TolvexWebWindows_iid "es.tolvex.conversor.WebWindows/1"
-Q_DECLARE_INTERFACE(tolvex::WebWindows, TolvexWebWindows_iid)

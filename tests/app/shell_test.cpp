@@ -4,7 +4,7 @@
 #include "app/Unidadpresentacion.h"
 #include "app/documents.h"
 #include "app/tray.h"
-#include "app/web_windows.h"
+#include "app/web_helper.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -34,9 +34,7 @@ protected:
     static void SetUpTestSuite()
     {
         RegisterAllTools();
-#ifdef TOLVEX_WEB_PLUGIN_FILE
-        SetWebWindowsFile(QStringLiteral(TOLVEX_WEB_PLUGIN_FILE));
-#endif
+        SetWebHelperFile(QStringLiteral(TOLVEX_FAKE_WEB_HELPER));
     }
     void SetUp() override
     {
@@ -269,9 +267,6 @@ TEST_F(ShellTest, ADocumentThatCannotBeWrittenStopsTheCommand)
 
 TEST_F(ShellTest, CustomisationRemovesTheOldLeftover)
 {
-#ifndef TOLVEX_WEB_PLUGIN_FILE
-    GTEST_SKIP() << "built without the web windows";
-#endif
     QDir().mkpath(DocumentFolder());
     QFile old(QDir(DocumentFolder()).filePath(QStringLiteral("temp___2.html")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));

@@ -1,7 +1,7 @@
 // Every tool window, opened from its menu command as a user does: its title, its
 // size, and an accessible name on every control that takes the keyboard focus.
 #include "app/Unidadpresentacion.h"
-#include "app/web_windows.h"
+#include "app/web_helper.h"
 #include "support/test_support.h"
 
 #include <QAccessible>
@@ -93,10 +93,8 @@ protected:
     static void SetUpTestSuite()
     {
         RegisterAllTools();
-#ifdef TOLVEX_WEB_PLUGIN_FILE
-        SetWebWindowsFile(QStringLiteral(TOLVEX_WEB_PLUGIN_FILE));
+        SetWebHelperFile(QStringLiteral(TOLVEX_FAKE_WEB_HELPER));
         SetWebAddresses({QStringLiteral("about:blank"), QStringLiteral("about:blank")});
-#endif
     }
 };
 
@@ -106,6 +104,7 @@ struct Seen {
     QString title;
     QSize size, minimum, maximum;
     QStringList unnamed;  // focusable controls without an accessible name
+    bool inHelper = false;  // a web window: its size and controls are the helper's (web_windows_test)
 };
 
 TEST_F(ToolWindowsTest, EveryToolWindowHasItsTitleSizeAndAccessibleNames)
@@ -127,6 +126,7 @@ TEST_F(ToolWindowsTest, EveryToolWindowHasItsTitleSizeAndAccessibleNames)
             if (!tool) return;
             seen.opened = true;
             seen.title = tool->windowTitle();
+            seen.inHelper = qobject_cast<WebHelperWindow*>(tool) != nullptr;
             seen.size = tool->size();
             seen.minimum = tool->minimumSize();
             seen.maximum = tool->maximumSize();
@@ -143,6 +143,7 @@ TEST_F(ToolWindowsTest, EveryToolWindowHasItsTitleSizeAndAccessibleNames)
 
         ASSERT_TRUE(seen.opened);
         EXPECT_EQ(seen.title, expected->second.title);
+        if (seen.inHelper) continue;
         switch (expected->second.sizing) {
         case Sizing::Fixed:
             EXPECT_EQ(seen.size, expected->second.size);

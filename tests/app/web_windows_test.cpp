@@ -1,18 +1,24 @@
 // The web windows on local pages (no network): the currency window's buttons and
-// list, refused new windows, and the document window's tool bar.
-#include "app/web_windows.h"
+// list, refused new windows, and the document window's tool bar; the engine's
+// language; and the helper program that runs them.
+#include "app/web/web_engine_setup.h"
+#include "app/web/web_window_factory.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <memory>
@@ -21,6 +27,10 @@ using namespace tolvex;
 using namespace tolvex::test;
 
 namespace {
+
+// This test process hosts web views: the engine is prepared as the helper
+// prepares it, before the application exists.
+[[maybe_unused]] const bool kEnginePrepared = (PrepareWebEngine(), true);
 
 constexpr int kLoadMs = 20000;
 
@@ -35,10 +45,8 @@ protected:
                             "<a id=\"nueva\" href=\"cambio.html\" target=\"_blank\">nueva</a>"));
         page(QStringLiteral("cambio.html"), QStringLiteral("Cambio"), QStringLiteral("otra"));
         page(QStringLiteral("inicio.html"), QStringLiteral("Inicio"), QStringLiteral("inicio"));
-        QString error;
-        web = LoadWebWindowsFrom(QStringLiteral(TOLVEX_WEB_PLUGIN_FILE), &error);
-        ASSERT_NE(web, nullptr) << error.toStdString();
     }
+    static void SetUpTestSuite() { SetUpWebApplication(); }
     void page(const QString& name, const QString& title, const QString& body)
     {
         QFile f(pages.filePath(name));
@@ -68,13 +76,12 @@ protected:
     }
 
     QTemporaryDir pages;
-    WebWindows* web = nullptr;
 };
 
 TEST_F(WebWindowsTest, CurrencyWindowShowsTheConverterAndMovesBackAndForth)
 {
     std::unique_ptr<QDialog> dialog(
-        web->createBrowser(nullptr, services(), {url(QStringLiteral("conversor.html")).toString(),
+        CreateCurrencyWindow(nullptr, services(), {url(QStringLiteral("conversor.html")).toString(),
                                                  url(QStringLiteral("inicio.html")).toString()}));
     QDialog* w = dialog.get();
     const Controls c = controls(w);
@@ -102,7 +109,7 @@ TEST_F(WebWindowsTest, CurrencyWindowShowsTheConverterAndMovesBackAndForth)
 TEST_F(WebWindowsTest, TheListChoosesDestinationsAndCannotBeTypedInto)
 {
     std::unique_ptr<QDialog> dialog(
-        web->createBrowser(nullptr, services(), {url(QStringLiteral("conversor.html")).toString(),
+        CreateCurrencyWindow(nullptr, services(), {url(QStringLiteral("conversor.html")).toString(),
                                                  url(QStringLiteral("inicio.html")).toString()}));
     QDialog* w = dialog.get();
     const Controls c = controls(w);
@@ -135,7 +142,7 @@ TEST_F(WebWindowsTest, TheListChoosesDestinationsAndCannotBeTypedInto)
 
 TEST_F(WebWindowsTest, APageAskingForANewWindowOpensNothing)
 {
-    std::unique_ptr<QDialog> dialog(web->createBrowser(nullptr, services(), {url(QStringLiteral("conversor.html")).toString(), {}}));
+    std::unique_ptr<QDialog> dialog(CreateCurrencyWindow(nullptr, services(), {url(QStringLiteral("conversor.html")).toString(), {}}));
     QDialog* w = dialog.get();
     const Controls c = controls(w);
     ASSERT_TRUE(loads(c.view, [&] { showActive(w); }));
@@ -150,7 +157,7 @@ TEST_F(WebWindowsTest, APageAskingForANewWindowOpensNothing)
 
 TEST_F(WebWindowsTest, DonationsWindowHasNoForwardAndItsBackButtonCloses)
 {
-    std::unique_ptr<QDialog> dialog(web->createDocumentWindow(nullptr, services(), QStringLiteral("Donaciones"),
+    std::unique_ptr<QDialog> dialog(CreateDocumentWindow(nullptr, services(), QStringLiteral("Donaciones"),
                                                               pages.filePath(QStringLiteral("conversor.html"))));
     QDialog* w = dialog.get();
     const Controls c = controls(w);
@@ -163,7 +170,7 @@ TEST_F(WebWindowsTest, DonationsWindowHasNoForwardAndItsBackButtonCloses)
 
 TEST_F(WebWindowsTest, CustomisationWindowGoesBackInItsHistory)
 {
-    std::unique_ptr<QDialog> dialog(web->createDocumentWindow(nullptr, services(), QStringLiteral("Cómo personalizar..."),
+    std::unique_ptr<QDialog> dialog(CreateDocumentWindow(nullptr, services(), QStringLiteral("Cómo personalizar..."),
                                                               pages.filePath(QStringLiteral("conversor.html"))));
     QDialog* w = dialog.get();
     const Controls c = controls(w);
@@ -190,7 +197,7 @@ TEST_F(WebWindowsTest, DonarOpensTheChosenAmountInTheUsersBrowser)
             "<select id=\"cantidad\"><option value=\"https://pago.example/donar?cantidad=1\" selected>$10</option>"
             "</select><input id=\"donar\" type=\"submit\" value=\"Donar\"></form></body></html>");
     f.close();
-    std::unique_ptr<QDialog> dialog(web->createDocumentWindow(nullptr, services(), QStringLiteral("Donaciones"),
+    std::unique_ptr<QDialog> dialog(CreateDocumentWindow(nullptr, services(), QStringLiteral("Donaciones"),
                                                               pages.filePath(QStringLiteral("donar.html"))));
     QDialog* w = dialog.get();
     const Controls c = controls(w);
@@ -198,6 +205,107 @@ TEST_F(WebWindowsTest, DonarOpensTheChosenAmountInTheUsersBrowser)
     c.view->page()->runJavaScript(QStringLiteral("document.getElementById('donar').click();"));
     QTRY_COMPARE_WITH_TIMEOUT(recorders().shell.opened.size(), size_t(1), kLoadMs);
     EXPECT_EQ(recorders().shell.opened[0], QStringLiteral("https://pago.example/donar?cantidad=1"));
+}
+
+// The helper's command line chooses the window; each keeps its title, size, font
+// and accessible names.
+TEST_F(WebWindowsTest, TheArgumentsChooseTheWindowWithItsTitleSizeAndNames)
+{
+    const QString document = pages.filePath(QStringLiteral("inicio.html"));
+    struct Case {
+        QStringList arguments;
+        QString title;
+        QSize size;
+    };
+    for (const Case& c : {
+             Case{CurrencyWindowArguments({url(QStringLiteral("conversor.html")).toString(), QString()}),
+                  QStringLiteral("Conversor de divisas \"on-line\""), {662, 449}},
+             Case{DocumentWindowArguments(QStringLiteral("Cómo personalizar..."), document),
+                  QStringLiteral("Cómo personalizar..."), {702, 532}},
+             Case{DocumentWindowArguments(QStringLiteral("Donaciones"), document), QStringLiteral("Donaciones"),
+                  {702, 532}},
+         }) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QString error;
+        std::unique_ptr<QDialog> w(CreateWebWindow(c.arguments, services(), &error));
+        ASSERT_NE(w, nullptr) << error.toStdString();
+        EXPECT_EQ(w->windowTitle(), c.title);
+        EXPECT_EQ(w->size(), c.size);
+        EXPECT_EQ(w->font().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(w->font().pointSize(), 8);
+        // Every control the keyboard reaches has an accessible name (inside the web
+        // view the page itself speaks).
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(w.get()) || control->focusProxy())
+                continue;
+            bool inView = false;
+            for (const QWidget* p = control; p && !inView; p = p->parentWidget()) inView = p->inherits("QWebEngineView");
+            if (inView) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            EXPECT_FALSE(a && a->text(QAccessible::Name).trimmed().isEmpty())
+                << control->objectName().toStdString() << " (" << control->metaObject()->className() << ")";
+        }
+    }
+    for (const QStringList& wrong : {QStringList{}, QStringList{QStringLiteral("conversor")},
+                                     QStringList{QStringLiteral("ventana"), QStringLiteral("a"), QStringLiteral("b")},
+                                     QStringList{QStringLiteral("documento"), QStringLiteral("Donaciones"), QString()}}) {
+        QString error;
+        std::unique_ptr<QDialog> w(CreateWebWindow(wrong, services(), &error));
+        EXPECT_EQ(w, nullptr) << wrong.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// The engine's own pages speak Spanish, and web sites are asked for Spanish.
+TEST_F(WebWindowsTest, TheEngineSpeaksSpanish)
+{
+    EXPECT_TRUE(QWebEngineProfile::defaultProfile()->httpAcceptLanguage().startsWith(QLatin1String("es")))
+        << QWebEngineProfile::defaultProfile()->httpAcceptLanguage().toStdString();
+
+    // An address the engine will not reach (a port it refuses): its own error page,
+    // the page a missing network brings too.
+    std::unique_ptr<QDialog> dialog(CreateCurrencyWindow(nullptr, services(), {QStringLiteral("http://127.0.0.1:9/"), {}}));
+    const Controls c = controls(dialog.get());
+    ASSERT_TRUE(loads(c.view, [&] { showActive(dialog.get()); }));
+    // The error page comes a moment after the load has finished.
+    QString text;
+    QElapsedTimer clock;
+    clock.start();
+    while (text.trimmed().isEmpty() && clock.elapsed() < kLoadMs) {
+        bool answered = false;
+        c.view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                      [&](const QVariant& v) {
+                                          text = v.toString();
+                                          answered = true;
+                                      });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, kLoadMs);
+        if (text.trimmed().isEmpty()) QTest::qWait(100);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("No se puede acceder a este sitio"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("This site can"))) << text.toStdString();
+}
+
+// The helper program itself: it says when its window is shown, and refuses a
+// command line that asks for no window.
+TEST_F(WebWindowsTest, TheHelperProgramShowsItsWindowAndSaysSo)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QStringLiteral(TOLVEX_WEB_HELPER_FILE),
+                 CurrencyWindowArguments({url(QStringLiteral("conversor.html")).toString(), QString()}));
+    ASSERT_TRUE(helper.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += helper.readAllStandardOutput()).contains(kHelperWindowShown), kLoadMs);
+    EXPECT_EQ(helper.state(), QProcess::Running) << "the window stays until closed";
+    helper.terminate();
+    ASSERT_TRUE(helper.waitForFinished(kLoadMs));
+
+    QProcess refused;
+    refused.start(QStringLiteral(TOLVEX_WEB_HELPER_FILE), {QStringLiteral("ventana")});
+    ASSERT_TRUE(refused.waitForFinished(kLoadMs));
+    EXPECT_EQ(refused.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_FALSE(refused.readAllStandardOutput().contains(kHelperWindowShown));
 }
 
 }  // namespace

@@ -11,16 +11,17 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 failures=0
 expect() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FALTA: $1"; failures=$((failures + 1)); fi; }
 expect bin/tolvex
-expect libexec/tolvex/libtolvex_web.so
+expect libexec/tolvex/tolvex-web
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 22 24 32 48 64 128 256; do expect "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
 expect share/doc/tolvex/LICENSE
 [ -x "$prefix/bin/tolvex" ] || { echo "bin/tolvex no es ejecutable"; failures=$((failures + 1)); }
+[ -x "$prefix/libexec/tolvex/tolvex-web" ] || { echo "libexec/tolvex/tolvex-web no es ejecutable"; failures=$((failures + 1)); }
 
 # Nothing but the program and its data goes in: no tests, no benchmarks.
-extra="$(find "$prefix/bin" -type f ! -name tolvex)"
+extra="$(find "$prefix/bin" -type f ! -name tolvex; find "$prefix/libexec" -type f ! -name tolvex-web)"
 [ -z "$extra" ] || { echo "sobra: $extra"; failures=$((failures + 1)); }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || failures=$((failures + 1))

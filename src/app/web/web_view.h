@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/web_windows.h"
+#include "core/services.h"
 
 #include <QWebEngineView>
 
