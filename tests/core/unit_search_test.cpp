@@ -23,6 +23,11 @@ TEST(NormalizeSearchText, FoldsAPersonsText)
         {"àâäãåçèêëìîïòôöõøùûýÿ", "aaaaaceeeiiiooooouuyy"},
         {"Ça Œuvre Æther Straße ÞÐ", "ca oeuvre aether strasse thd"},
         {"Łódź Škoda Ğ Ĳ ŉ ſ", "lodz skoda g ij n s"},
+        // The first and the last letter of each base in Latin Extended-A, and the
+        // Latin-1 letters that follow a run of another base.
+        {"ĀĆĎĒĜĤĨĴĶĹŃŌŔŚŢŨŴŶŹ", "acdeghijklnorstuwyz"},
+        {"ąčđěģħıĵĸłŋőřšŧųŵŸž", "acdeghijklnorstuwyz"},
+        {"ÀÇÈÌÐÑÒØÙÝ ìðñòøùýþÿ", "aceidnoouy idnoouythy"},
         // Accents typed as separate combining marks, a soft hyphen, a zero-width space.
         {"a\u0301rea cami\u0301on", "area camion"},
         {"kilo\u00ADgra\u200Bmo", "kilogramo"},
@@ -53,10 +58,11 @@ TEST(NormalizeSearchText, FoldsAPersonsText)
         // Letters of other scripts are kept.
         {"Δ de α", "Δ de α"},
         // Bytes that are not UTF-8 separate words: a cut character, a stray byte,
-        // an overlong "/", a surrogate.
+        // overlong forms, a surrogate.
         {"m\xC3", "m"},
         {"a\xFF" "b", "a b"},
         {"a\xC0\xAF" "b", "a b"},
+        {"a\xE0\x83\xA9" "b", "a b"},  // an overlong "é"
         {"a\xED\xA0\x80" "b", "a b"},
         {"\xE2\x82", ""},
     };
