@@ -63,6 +63,7 @@ QLineEdit* makeResult(const QString& name, const QString& accessibleName, QWidge
     edit->setAccessibleName(accessibleName);
     edit->setFont(arial(13));
     edit->setFixedWidth(90);
+    FitTextToField(edit);
     QPalette p = edit->palette();
     p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     p.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
