@@ -59,19 +59,6 @@ private:
     CellGrid* grid_;
 };
 
-// `font`, or a smaller size of it (not below the smallest fitted size) in which
-// `text` takes at most `room` pixels.
-QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widget)
-{
-    if (QFontMetricsF(font).horizontalAdvance(text) <= room) return font;
-    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / widget->logicalDpiY();
-    while (size > kSmallestFittedPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
-        size = std::max(kSmallestFittedPointSize, size - 0.25);
-        font.setPointSizeF(size);
-    }
-    return font;
-}
-
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -174,6 +161,7 @@ CellGrid::CellGrid(const QString& name, const QStringList& columnNames, const QS
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setProperty(kHighlightsOnlyWithFocus, true);
     setTabKeyNavigation(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -59,6 +59,12 @@ public:
             drawFocusFrame(option, painter, option->rect);
             return;
         }
+        // A view that marks its selection only while it has the focus (a grid of
+        // cells) gets no highlighted row panel behind its cells otherwise.
+        if (element == PE_PanelItemViewRow && (option->state & State_Selected) && widget && !widget->hasFocus() &&
+            widget->property(kHighlightsOnlyWithFocus).toBool()) {
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
@@ -210,6 +216,17 @@ private:
 };
 
 }  // namespace
+
+QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widget)
+{
+    if (QFontMetricsF(font).horizontalAdvance(text) <= room) return font;
+    qreal size = widget ? PointSizeOf(font, widget) : font.pointSizeF();
+    while (size > kSmallestFittedPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        size = std::max(kSmallestFittedPointSize, size - 0.25);
+        font.setPointSizeF(size);
+    }
+    return font;
+}
 
 void ApplyDesignLook()
 {

@@ -22,11 +22,19 @@ QFont DesignPixelFont(int pixels, bool bold = false);
 // The smallest size a field shrinks a text to so that it shows whole.
 constexpr qreal kSmallestFittedPointSize = 7;
 
+// The property of an item view that shows its selected cell only while it has
+// the keyboard focus.
+inline constexpr char kHighlightsOnlyWithFocus[] = "tolvexHighlightsOnlyWithFocus";
+
 // Gives the whole application the design font and a style that always shows
 // where the keyboard focus is: a focus frame inside focused buttons (the default
 // button too), tab bars and text boxes, whether the focus came by key or by click.
 // Called once, before any window is created.
 void ApplyDesignLook();
+
+// `font`, or a smaller size of it (not below kSmallestFittedPointSize) in which
+// `text` takes at most `room` pixels: for texts drawn by hand in a fixed space.
+QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widget);
 
 // Keeps every text in `field` whole: while a text is wider than the field's
 // content rectangle, the field draws it in a smaller size of its own font (not

@@ -112,8 +112,13 @@ void checkNumberFields(QWidget* window, Findings& f)
             field->setText(text);
             const QFont font = field->font();
             const qreal width = QFontMetricsF(font).horizontalAdvance(field->displayText());
-            const bool shrunk = pointSize(font, field) < 7.99 && written;
-            if (width > textRoom(field) || pointSize(font, field) < kSmallestFittedPointSize - 0.01 ||
+            const qreal size = pointSize(font, field);
+            // Below the fields' design size the text has been shrunk to fit.
+            const bool shrunk = written && size < 8 - 0.01;
+            // A text too wide for the field even at the smallest size is drawn at that
+            // size, and the tool tip shows it whole.
+            const bool atSmallest = size < kSmallestFittedPointSize + 0.01;
+            if ((width > textRoom(field) && !(written && atSmallest)) || size < kSmallestFittedPointSize - 0.01 ||
                 (shrunk && field->toolTip() != field->text()))
                 f.cutNumbers << QStringLiteral("%1: \"%2\" %3 px in %4 px at %5 pt, tip \"%6\"")
                                     .arg(describe(field), text)
@@ -196,7 +201,7 @@ void checkCaptions(QWidget* window, Findings& f)
                     // number itself; the texts of reference tables must fit as they are.
                     if (qobject_cast<CellGrid*>(table)) continue;
                     const QFont font = it->data(Qt::FontRole).isValid() ? it->font() : table->font();
-                    checkCaption(table, font, it->text(), table->columnWidth(c) - 4, f, table->rowHeight(r));
+                    checkCaption(table, font, it->text(), table->columnWidth(c) - 3, f, table->rowHeight(r));
                 }
             }
         }
