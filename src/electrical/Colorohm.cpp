@@ -35,7 +35,7 @@ const QColor kBodyColour = toQColor(electrical::kBodyColour);
 
 QFont arial(int pixels, bool bold = false, bool italic = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
