@@ -5,6 +5,7 @@
 #include "app/web_windows.h"
 #include "core/cell_grid.h"
 #include "core/number_rules.h"
+#include "core/numeric_edit.h"
 #include "core/widgets.h"
 #include "support/test_support.h"
 
@@ -97,9 +98,11 @@ void checkNumberFields(QWidget* window, Findings& f)
 {
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         if (!field->isVisibleTo(window) || insideWebView(field)) continue;
-        // The fields the program writes numbers into keep their texts whole.
-        const bool written = field->findChild<QObject*>(QStringLiteral("tolvexTextFitter"),
-                                                        Qt::FindDirectChildrenOnly) != nullptr;
+        // The fields the program writes numbers into: the converter fields, and the
+        // others that open showing a number.
+        bool numeric = false;
+        QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numeric);
+        const bool written = qobject_cast<NumericEdit*>(field) || (numeric && field->maxLength() > 22);
         QStringList texts{field->text()};
         if (written) texts << numberTexts();
         const QString before = field->text();
