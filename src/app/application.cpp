@@ -37,6 +37,7 @@ void SetUpApplication()
     // main window is hidden (a tool window running, or the tray) must not.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
+    ApplyDesignLook();
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(TOLVEX_VERSION));
     ReadDecimalSeparatorFromLocale();

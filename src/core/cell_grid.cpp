@@ -1,12 +1,18 @@
 #include "cell_grid.h"
 
 #include "number_rules.h"
+#include "widgets.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace tolvex {
 
@@ -61,6 +67,7 @@ public:
     {
         auto* editor = new CellEditor(grid_, parent);
         editor->setFrame(false);
+        FitTextToField(editor);
         const int row = index.row();
         const int column = index.column();
         QString name = grid_->horizontalHeaderItem(column) ? grid_->horizontalHeaderItem(column)->text() : QString();
@@ -88,25 +95,43 @@ public:
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
-    // Texts start two pixels from the cell's left edge and are cut at its right edge
-    // rather than shortened with an ellipsis, so that every digit that fits shows.
+    // Texts start two pixels from the cell's left edge. A text wider than its cell
+    // is drawn in a smaller size of the grid's font (down to the smallest fitted
+    // size) and never shortened with an ellipsis; its tool tip shows it whole.
+    // The selected cell is highlighted only while the grid has the focus, so that
+    // the grid being typed into stands apart from the others.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         const QString text = opt.text;
         opt.text.clear();
+        if (!grid_->hasFocus()) opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         painter->save();
         painter->setClipRect(opt.rect);
-        painter->setFont(opt.font);
+        const QRect textRect = opt.rect.adjusted(2, 0, -1, 0);
+        painter->setFont(FittedFont(opt.font, text, textRect.width(), grid_));
         const bool selected = opt.state & QStyle::State_Selected;
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
                                           selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(opt.rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (QFontMetricsF(option.font).horizontalAdvance(text) > option.rect.width() - 3) {
+                QToolTip::showText(event->globalPos(), text, view, option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
@@ -136,6 +161,7 @@ CellGrid::CellGrid(const QString& name, const QStringList& columnNames, const QS
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setProperty(kHighlightsOnlyWithFocus, true);
     setTabKeyNavigation(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "numeric_edit.h"
 
 #include "number_rules.h"
+#include "widgets.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -23,6 +24,8 @@ NumericEdit::NumericEdit(const QString& name, QWidget* parent) : QLineEdit(paren
     if (match.hasMatch()) number_ = match.captured(1).toInt();
     // Composed characters would bypass the keystroke filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Every number the program writes shows whole, exponent included.
+    FitTextToField(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange) onChange(this);
     });

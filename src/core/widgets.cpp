@@ -7,7 +7,11 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QStyleOption>
 #include <QKeyEvent>
 #include <QLayout>
@@ -17,6 +21,242 @@
 #include <QStylePainter>
 
 namespace tolvex {
+
+QString DesignFamily() { return QStringLiteral("Liberation Sans"); }
+
+QFont DesignFont(qreal pointSize, bool bold)
+{
+    QFont f(DesignFamily());
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    // The family is asked for by name; where it is missing the match falls back
+    // to a metric-compatible sans-serif rather than to any font at all.
+    f.setStyleHint(QFont::SansSerif, QFont::PreferMatch);
+    return f;
+}
+
+QFont DesignPixelFont(int pixels, bool bold)
+{
+    QFont f = DesignFont(8, bold);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+namespace {
+
+// The program's look: the platform's widget style, with a focus frame that shows
+// whenever a control has the keyboard focus (not only after a Tab key), drawn
+// dotted in the text colour so that it stands out on any button colour and
+// differs from a default button's outline.
+class DesignStyle : public QProxyStyle {
+public:
+    explicit DesignStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            drawFocusFrame(option, painter, option->rect);
+            return;
+        }
+        // A view that marks its selection only while it has the focus (a grid of
+        // cells) gets no highlighted row panel behind its cells otherwise.
+        if (element == PE_PanelItemViewRow && (option->state & State_Selected) && widget && !widget->hasFocus() &&
+            widget->property(kHighlightsOnlyWithFocus).toBool()) {
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (!(option->state & State_HasFocus)) return;
+        switch (element) {
+        case CE_PushButton:
+            // Inside the button's face, so that a focused default button differs
+            // from a default one.
+            drawFocusFrame(option, painter, subElementRect(SE_PushButtonFocusRect, option, widget));
+            break;
+        case CE_TabBarTab:
+            drawFocusFrame(option, painter, option->rect.adjusted(3, 3, -3, -2));
+            break;
+        case CE_ShapedFrame:
+            // A text box (a read-only one in the tab chain too) shows the focus on
+            // its frame, in the highlight colour.
+            if (qobject_cast<const QAbstractScrollArea*>(widget)) {
+                painter->save();
+                painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (!(option->state & State_HasFocus)) return;
+        switch (control) {
+        case CC_ComboBox:
+            if (auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option); box && !box->editable)
+                drawFocusFrame(option, painter,
+                               subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget).adjusted(1, 1, -1, -1));
+            break;
+        case CC_Slider:
+            drawFocusFrame(option, painter, option->rect);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    static void drawFocusFrame(const QStyleOption* option, QPainter* painter, const QRect& rect)
+    {
+        if (rect.width() < 3 || rect.height() < 3) return;
+        painter->save();
+        const bool onHighlight = qstyleoption_cast<const QStyleOptionFocusRect*>(option) &&
+                                 (option->state & State_Selected);
+        QPen pen(option->palette.color(onHighlight ? QPalette::HighlightedText : QPalette::WindowText), 1,
+                 Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+qreal PointSizeOf(const QFont& font, const QWidget* widget)
+{
+    if (font.pointSizeF() > 0) return font.pointSizeF();
+    return font.pixelSize() * 72.0 / widget->logicalDpiY();
+}
+
+// Keeps one line edit's text whole by shrinking its font; see FitTextToField.
+class TextFitter : public QObject {
+public:
+    explicit TextFitter(QLineEdit* field) : QObject(field), field_(field)
+    {
+        setObjectName(QStringLiteral("tolvexTextFitter"));
+        takeNaturalFont();
+        ownTip_ = field->toolTip();
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, &TextFitter::fit);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (adjusting_) return false;
+        switch (event->type()) {
+        case QEvent::FontChange:
+            takeNaturalFont();
+            fit();
+            break;
+        case QEvent::ToolTipChange:
+            ownTip_ = field_->toolTip();
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::StyleChange:
+            fit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void takeNaturalFont()
+    {
+        natural_ = field_->font();
+        naturalIsOwn_ = field_->testAttribute(Qt::WA_SetFont);
+    }
+
+    void fit()
+    {
+        const QString text = field_->displayText();
+        const int room = TextRoomOf(field_);
+        QFont font = natural_;
+        bool shrunk = false;
+        if (room > 0 && QFontMetricsF(font).horizontalAdvance(text) > room) {
+            shrunk = true;
+            qreal size = PointSizeOf(font, field_);
+            while (size > kSmallestFittedPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
+                size = std::max(kSmallestFittedPointSize, size - 0.25);
+                font.setPointSizeF(size);
+            }
+        }
+        adjusting_ = true;
+        if (!shrunk && !naturalIsOwn_) {
+            if (field_->testAttribute(Qt::WA_SetFont)) field_->setFont(QFont());
+        } else if (field_->font() != font || !field_->testAttribute(Qt::WA_SetFont)) {
+            field_->setFont(font);
+        }
+        const QString tip = shrunk ? text : ownTip_;
+        if (field_->toolTip() != tip) field_->setToolTip(tip);
+        adjusting_ = false;
+    }
+
+    QLineEdit* field_;
+    QFont natural_;
+    bool naturalIsOwn_ = false;
+    QString ownTip_;
+    bool adjusting_ = false;
+};
+
+}  // namespace
+
+QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widget)
+{
+    if (QFontMetricsF(font).horizontalAdvance(text) <= room) return font;
+    qreal size = widget ? PointSizeOf(font, widget) : font.pointSizeF();
+    while (size > kSmallestFittedPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        size = std::max(kSmallestFittedPointSize, size - 0.25);
+        font.setPointSizeF(size);
+    }
+    return font;
+}
+
+void ApplyDesignLook()
+{
+    QApplication::setFont(DesignFont());
+    if (dynamic_cast<DesignStyle*>(QApplication::style())) return;
+    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DesignStyle(base));
+}
+
+void FitTextToField(QLineEdit* field)
+{
+    if (!field->findChild<QObject*>(QStringLiteral("tolvexTextFitter"), Qt::FindDirectChildrenOnly))
+        new TextFitter(field);
+}
+
+int TextRoomOf(const QLineEdit* field)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(field);
+    panel.rect = field->rect();
+    panel.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, field) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (field->isReadOnly()) panel.state |= QStyle::State_ReadOnly;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &panel, field).marginsRemoved(field->textMargins());
+    // The line edit keeps two pixels at each side, and one for the caret.
+    return contents.width() - 2 * 2 - 1;
+}
 
 ClickableLabel::ClickableLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(parent)
 {

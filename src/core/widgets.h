@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,39 @@
 #include <QToolButton>
 
 namespace tolvex {
+
+// The family the windows are laid out for: metric-compatible with the classic
+// sans-serif of their pixel layouts, so that every caption and number fits the
+// space drawn for it.
+QString DesignFamily();
+// The design family at a point size (8 pt for fields, captions and buttons).
+QFont DesignFont(qreal pointSize = 8, bool bold = false);
+// The design family at a pixel size, for the places drawn in pixels ("13 px").
+QFont DesignPixelFont(int pixels, bool bold = false);
+// The smallest size a field shrinks a text to so that it shows whole.
+constexpr qreal kSmallestFittedPointSize = 7;
+
+// The property of an item view that shows its selected cell only while it has
+// the keyboard focus.
+inline constexpr char kHighlightsOnlyWithFocus[] = "tolvexHighlightsOnlyWithFocus";
+
+// Gives the whole application the design font and a style that always shows
+// where the keyboard focus is: a focus frame inside focused buttons (the default
+// button too), tab bars and text boxes, whether the focus came by key or by click.
+// Called once, before any window is created.
+void ApplyDesignLook();
+
+// `font`, or a smaller size of it (not below kSmallestFittedPointSize) in which
+// `text` takes at most `room` pixels: for texts drawn by hand in a fixed space.
+QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widget);
+
+// Keeps every text in `field` whole: while a text is wider than the field's
+// content rectangle, the field draws it in a smaller size of its own font (not
+// below kSmallestFittedPointSize) and its tool tip shows the whole text. The
+// field's own font, set before or after this call, is the size it returns to.
+void FitTextToField(QLineEdit* field);
+// The width in pixels that `field` has for its text, caret included.
+int TextRoomOf(const QLineEdit* field);
 
 // A label that works as a link or a button: it reacts to a left click, and to
 // Enter or Space once it has the keyboard focus (it takes Tab focus).

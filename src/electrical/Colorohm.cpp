@@ -35,7 +35,7 @@ const QColor kBodyColour = toQColor(electrical::kBodyColour);
 
 QFont arial(int pixels, bool bold = false, bool italic = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
@@ -300,6 +300,7 @@ TForm_resistencias::TForm_resistencias(QWidget* owner) : QDialog(owner)
 
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    FitTextToField(Edit2);
     Edit2->setGeometry(40, 272, 200, 28);
     Edit2->setReadOnly(true);
     Edit2->setFrame(false);

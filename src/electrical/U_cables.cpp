@@ -1,6 +1,7 @@
 #include "U_cables.h"
 
 #include "electrical/cable_table.h"
+#include "core/widgets.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +20,7 @@ namespace {
 
 QFont arial(int pixels, bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

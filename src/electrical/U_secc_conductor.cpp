@@ -57,6 +57,7 @@ TFormSeeccCables::TFormSeeccCables(QWidget* owner) : QDialog(owner)
         edit->onKeyPress = [this](NumericEdit* f, char16_t key) { return Edit1KeyPress(f, key); };
     Edit4 = new QLineEdit(this);
     Edit4->setObjectName(QStringLiteral("Edit4"));
+    FitTextToField(Edit4);
     SetBuddyCaption(Label1, Edit1);
     SetBuddyCaption(Label4, Edit2);
     SetBuddyCaption(Label5, Edit3);

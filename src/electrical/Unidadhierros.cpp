@@ -23,7 +23,7 @@ namespace {
 
 QFont arial(int pixels, bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

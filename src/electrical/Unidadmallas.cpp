@@ -23,7 +23,7 @@ namespace {
 
 QFont arial(int pixels, bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -63,6 +63,7 @@ QLineEdit* makeResult(const QString& name, const QString& accessibleName, QWidge
     edit->setAccessibleName(accessibleName);
     edit->setFont(arial(13));
     edit->setFixedWidth(90);
+    FitTextToField(edit);
     QPalette p = edit->palette();
     p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     p.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));

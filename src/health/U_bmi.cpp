@@ -69,6 +69,7 @@ TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
         edit->onKeyPress = [this](NumericEdit* f, char16_t key) { return Edit1KeyPress(f, key); };
     Edit3 = new QLineEdit(frame);
     Edit3->setObjectName(QStringLiteral("Edit3"));
+    FitTextToField(Edit3);
     SetBuddyCaption(Label3, Edit1);
     SetBuddyCaption(Label5, Edit2);
     SetBuddyCaption(Label7, Edit3);

@@ -86,8 +86,10 @@ public:
             p->setPen(option.palette.color(QPalette::Text));
         }
         p->setFont(font);
-        const QRect textRect = r.adjusted(2, 0, -2, 0);
-        const QString text = QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, textRect.width());
+        const QRect textRect = r.adjusted(2, 0, -1, 0);
+        const QString text = index.data().toString();
+        // A name wider than its cell is drawn smaller, never cut short.
+        p->setFont(FittedFont(font, text, textRect.width(), option.widget));
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         if (option.state & QStyle::State_HasFocus) {
             auto* view = qobject_cast<const QWidget*>(option.widget);

@@ -80,6 +80,7 @@ QLineEdit* makeResultField(const QString& name, const QString& text, QLabel* cap
     edit->setReadOnly(true);
     edit->setText(text);
     edit->setFixedWidth(92);
+    FitTextToField(edit);
     QFont f = edit->font();
     f.setBold(true);
     edit->setFont(f);

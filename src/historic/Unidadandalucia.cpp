@@ -4,6 +4,7 @@
 #include "historic_widgets.h"
 
 #include "core/cell_grid.h"
+#include "core/widgets.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -96,7 +97,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
         }
         auto* grid = new CellGrid(QStringLiteral("StringGrid%1").arg(number), names,
                                   set.nameColumn ? provinces : QStringList(), andalucia::kProvinceCount, this);
-        QFont font(QStringLiteral("Arial"));
+        QFont font = DesignFont();
         font.setPixelSize(12);
         grid->setFont(font);
         grid->setCellSizes(widths, 70, 20);
@@ -212,6 +213,8 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
     setWindowTitle(QStringLiteral("Unidades Antiguas de Andalucía"));
     setFixedSize(714, 472);
     ActiveEdit = field(1);
+    // The window opens ready for typing, with the focus in its first field.
+    field(1)->setFocus();
 }
 
 CellGrid* TFormAndalucia::grid(int set) const

@@ -25,6 +25,9 @@ QPlainTextEdit* makeMemo(const QString& name, QWidget* parent)
     memo->setObjectName(name);
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::NoFrame);
+    // A describer of the fields beside it, with no frame to show a focus in: it
+    // takes no Tab stop (a click still selects its text for copying).
+    memo->setFocusPolicy(Qt::ClickFocus);
     memo->setAccessibleName(QStringLiteral("Equivalencia en medidas antiguas"));
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Button));
@@ -114,6 +117,8 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
     setFixedSize(541, 404);
     ActiveEdit = field(1);
     PageControl1->setCurrentIndex(0);
+    // The window opens ready for typing, with the focus in its first field.
+    field(1)->setFocus();
 }
 
 QPlainTextEdit* TFormValencia::memo(int n) const { return n >= 1 && n <= 4 ? memos_[n - 1] : nullptr; }

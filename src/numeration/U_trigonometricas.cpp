@@ -339,15 +339,19 @@ void TForm_Trigonometricas::DrawTrigCircle()
     TrigAngle = ReducedAngle(TrigAngle);
     const Figure figure = FigureOf(TrigAngle, x0, y0, R);
 
-    QImage image(Image1->size(), QImage::Format_RGB32);
+    // Drawn at the screen's pixel density, so that a scaled desktop shows a sharp
+    // circle; the coordinates below stay in the window's own pixels.
+    const qreal ratio = Image1->devicePixelRatioF();
+    QImage image(Image1->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(40, 0, 40), 2));
     p.drawEllipse(QPoint(x0, y0), R, R);
     p.setPen(QPen(QColor(30, 30, 30), 1, Qt::DashDotDotLine));
-    p.drawLine(0, y0, image.width(), y0);
-    p.drawLine(x0, 0, x0, image.height());
+    p.drawLine(0, y0, Image1->width(), y0);
+    p.drawLine(x0, 0, x0, Image1->height());
     p.setPen(QPen(QColor(180, 180, 180), 1));
     p.drawLine(QPoint(x0, y0), QPoint(figure.rayEnd.x, figure.rayEnd.y));
 

@@ -23,7 +23,7 @@ namespace {
 
 QFont arial13(bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(13);
     f.setBold(bold);
     return f;

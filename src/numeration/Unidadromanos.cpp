@@ -38,7 +38,7 @@ const QColor kConventionBackground{193, 193, 255};
 
 QFont arial(int pixels, bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = DesignFont();
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

@@ -29,6 +29,7 @@ TypedEdit::TypedEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(name);
     setValidator(new Rules(this));
+    FitTextToField(this);
 }
 
 void TypedEdit::writeText(const QString& text)

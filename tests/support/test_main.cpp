@@ -2,6 +2,8 @@
 // the recorders installed in place of the outside world.
 #include "test_support.h"
 
+#include "core/widgets.h"
+
 #include <QApplication>
 
 namespace {
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     tolvex::installQtServices();
+    // The windows are tested with the font and look the program gives them.
+    tolvex::ApplyDesignLook();
     auto& r = tolvex::test::recorders();
     tolvex::Services& s = tolvex::services();
     s.messages = &r.messages;
