@@ -38,7 +38,10 @@ void pressWhenActive(QPointer<QMessageBox> box, int triesLeft)
 
 MessageBoxCloser::MessageBoxCloser() { qApp->installEventFilter(this); }
 
-MessageBoxCloser::~MessageBoxCloser() { qApp->removeEventFilter(this); }
+MessageBoxCloser::~MessageBoxCloser()
+{
+    if (qApp) qApp->removeEventFilter(this);
+}
 
 std::vector<ShownBox> MessageBoxCloser::take() { return std::exchange(shown_, {}); }
 
