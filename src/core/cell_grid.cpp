@@ -1,6 +1,7 @@
 #include "cell_grid.h"
 
 #include "number_rules.h"
+#include "numeric_edit.h"
 #include "widgets.h"
 
 #include <algorithm>
@@ -9,10 +10,13 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QToolTip>
+
+#include <utility>
 
 namespace tolvex {
 
@@ -26,33 +30,25 @@ public:
     }
 
 protected:
+    // While a key is delivered, a message box shown by a handler takes the focus and
+    // the view closes this editor; its destruction waits until the delivery is over,
+    // so that the line edit's own key handling never runs on a deleted editor.
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (grid_->onKeyDown) grid_->onKeyDown(grid_, event);
-        char16_t typed = 0;
-        if (event->matches(QKeySequence::Paste)) typed = kCtrlV;
-        else if (event->matches(QKeySequence::Copy)) typed = kCtrlC;
-        else if (event->matches(QKeySequence::Cut)) typed = kCtrlX;
-        else if (event->key() == Qt::Key_Backspace) typed = kBackspace;
-        else if (event->text().size() == 1 && event->text().at(0).isPrint()) typed = event->text().at(0).unicode();
-        if (typed == 0 || !grid_->onKeyPress) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        const char16_t key = grid_->onKeyPress(grid_, typed);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-        if (key == typed) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        const QChar c(key);
-        QKeyEvent replaced(event->type(), c.toUpper().unicode(), event->modifiers() & ~Qt::KeypadModifier, QString(c),
-                           event->isAutoRepeat(), static_cast<ushort>(event->count()));
-        QLineEdit::keyPressEvent(&replaced);
-        event->setAccepted(replaced.isAccepted());
+        const QPointer<CellGrid> grid(grid_);
+        ++grid_->delivering_;
+        DeliverFilteredKey(
+            *this, event,
+            [grid](QKeyEvent* e) {
+                if (grid && grid->onKeyDown) grid->onKeyDown(grid, e);
+            },
+            grid_->onKeyPress ? std::function<char16_t(char16_t)>([grid](char16_t key) -> char16_t {
+                return grid && grid->onKeyPress ? grid->onKeyPress(grid, key) : 0;
+            })
+                              : std::function<char16_t(char16_t)>(),
+            [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); },
+            [this, grid] { return grid && grid->editor_ == this; });
+        if (grid) grid->finishDelivery();
     }
 
 private:
@@ -77,7 +73,9 @@ public:
         grid_->editor_ = editor;
         grid_->editorRow_ = row;
         grid_->editorColumn_ = column;
-        QObject::connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, row, column](const QString& text) {
+        QObject::connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, editor, row, column](const QString& text) {
+            // A closed editor waiting for its destruction no longer speaks for the cell.
+            if (grid->editor_ != editor) return;
             // The cell holds what is typed at once, so that leaving the editor
             // with Escape keeps the text that the rest of the window follows.
             if (QTableWidgetItem* it = grid->item(row, column)) it->setText(text);
@@ -140,6 +138,12 @@ public:
             grid_->editor_ = nullptr;
             grid_->editorRow_ = grid_->editorColumn_ = -1;
         }
+        if (grid_->delivering_ > 0) {
+            // A key is still being delivered to it: destroyed once the delivery ends.
+            editor->hide();
+            grid_->closedDuringDelivery_.append(editor);
+            return;
+        }
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
@@ -158,8 +162,11 @@ CellGrid::CellGrid(const QString& name, const QStringList& columnNames, const QS
     for (int r = 0; r < rowCount; ++r)
         for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem);
     setItemDelegate(new CellDelegate(this));
+    // A click on the current cell opens its editor at once (see mouseReleaseEvent):
+    // the view's own way waits for the double-click interval and drops the keys
+    // typed meanwhile.
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setProperty(kHighlightsOnlyWithFocus, true);
     setTabKeyNavigation(true);
@@ -177,6 +184,13 @@ CellGrid::CellGrid(const QString& name, const QStringList& columnNames, const QS
     horizontalHeader()->setStyleSheet(headerStyle);
     verticalHeader()->setStyleSheet(headerStyle);
     setCurrentCell(0, 0);
+}
+
+void CellGrid::finishDelivery()
+{
+    if (--delivering_ > 0) return;
+    for (const QPointer<QWidget>& editor : std::exchange(closedDuringDelivery_, {}))
+        if (editor) editor->deleteLater();
 }
 
 QString CellGrid::cellText(int row, int column) const
@@ -236,6 +250,25 @@ void CellGrid::keyPressEvent(QKeyEvent* event)
         edit(currentIndex(), AnyKeyPressed, event))
         return;
     QTableWidget::keyPressEvent(event);
+}
+
+// A click on the cell that was already current opens its editor at once, so that
+// every key typed after the click reaches that cell.
+void CellGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    pressedOnCurrent_ =
+        event->button() == Qt::LeftButton && at.isValid() && at == currentIndex() && state() != EditingState;
+    QTableWidget::mousePressEvent(event);
+}
+
+void CellGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QTableWidget::mouseReleaseEvent(event);
+    if (std::exchange(pressedOnCurrent_, false) && event->button() == Qt::LeftButton && at.isValid() &&
+        at == currentIndex() && state() != EditingState)
+        edit(at);
 }
 
 }  // namespace tolvex

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -50,13 +51,21 @@ public:
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend class CellEditor;
     friend class CellDelegate;
+    void finishDelivery();
+
     QPointer<QLineEdit> editor_;
     int editorRow_ = -1;
     int editorColumn_ = -1;
+    // Keys being delivered to a cell editor, and the editors closed meanwhile.
+    int delivering_ = 0;
+    QList<QPointer<QWidget>> closedDuringDelivery_;
+    bool pressedOnCurrent_ = false;
 };
 
 }  // namespace tolvex

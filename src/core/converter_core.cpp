@@ -260,7 +260,12 @@ void ConverterWindow::writeText(NumericEdit* target, const QString& text)
     if (pendingFailure_) std::rethrow_exception(std::exchange(pendingFailure_, nullptr));
 }
 
-bool ConverterWindow::hasKeyboardFocus(const QWidget* w) const { return w->hasFocus(); }
+bool HasKeyboardFocus(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->window()->focusWidget() == w;
+}
+
+bool ConverterWindow::hasKeyboardFocus(const QWidget* w) const { return HasKeyboardFocus(w); }
 
 void ConverterWindow::showEvent(QShowEvent* event)
 {

@@ -62,6 +62,12 @@ char16_t FilterKeyOf(const QLineEdit* field, char16_t key);
 // key dropped.
 char16_t FilterKeyOrReport(const QLineEdit* field, char16_t key);
 
+// Whether `w` holds the keyboard focus of its window: the focus the program or the
+// user gave it, even while the window is not active. Around a message box the
+// window loses its activation and gets it back only later, when the window system
+// says so; QWidget::hasFocus() is false all that while.
+bool HasKeyboardFocus(const QWidget* w);
+
 // Gives a field its caption as buddy and accessible name, and the caption's look.
 void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QColor& colour, bool bold = true);
 

@@ -4,6 +4,7 @@
 #include "widgets.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace tolvex {
@@ -35,7 +36,27 @@ std::string NumericEdit::numericText() const { return ToNumericText(text()); }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (onKeyDown) onKeyDown(this, event);
+    DeliverFilteredKey(
+        *this, event,
+        [this](QKeyEvent* e) {
+            if (onKeyDown) onKeyDown(this, e);
+        },
+        onKeyPress ? std::function<char16_t(char16_t)>([this](char16_t key) { return onKeyPress(this, key); })
+                   : std::function<char16_t(char16_t)>(),
+        [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); });
+}
+
+bool DeliverFilteredKey(QLineEdit& field, QKeyEvent* event, const std::function<void(QKeyEvent*)>& keyDown,
+                        const std::function<char16_t(char16_t)>& filter, const std::function<void(QKeyEvent*)>& insert,
+                        const std::function<bool()>& takesKeys)
+{
+    const QPointer<QLineEdit> guard(&field);
+    const auto alive = [&] { return guard && (!takesKeys || takesKeys()); };
+    if (keyDown) keyDown(event);
+    if (!alive()) {
+        event->accept();
+        return false;
+    }
 
     char16_t typed = 0;
     if (event->matches(QKeySequence::Paste)) typed = kCtrlV;
@@ -44,25 +65,30 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
     else if (event->key() == Qt::Key_Backspace) typed = kBackspace;
     else if (event->text().size() == 1 && event->text().at(0).isPrint()) typed = event->text().at(0).unicode();
 
-    if (typed == 0 || !onKeyPress) {
-        QLineEdit::keyPressEvent(event);
-        return;
+    if (typed == 0 || !filter) {
+        insert(event);
+        return guard;
     }
-    const char16_t key = onKeyPress(this, typed);
+    const char16_t key = filter(typed);
+    if (!alive()) {
+        event->accept();
+        return false;
+    }
     if (key == 0) {
         event->accept();
-        return;
+        return true;
     }
     if (key == typed) {
-        QLineEdit::keyPressEvent(event);
-        return;
+        insert(event);
+        return guard;
     }
     // The filter replaced the character: insert the replacement instead.
     const QChar c(key);
     QKeyEvent replaced(event->type(), c.toUpper().unicode(), event->modifiers() & ~Qt::KeypadModifier, QString(c),
                        event->isAutoRepeat(), static_cast<ushort>(event->count()));
-    QLineEdit::keyPressEvent(&replaced);
+    insert(&replaced);
     event->setAccepted(replaced.isAccepted());
+    return guard;
 }
 
 }  // namespace tolvex

@@ -35,6 +35,18 @@ private:
     int number_ = 0;
 };
 
+// How one key reaches a numeric field: `keyDown` for every key, then, for a typed
+// character (Backspace as 8, the clipboard keys as 3, 22 and 24), `filter`, which
+// returns the character to insert or 0 to drop the key; then `insert` hands the
+// key, or its replacement, to the line edit's own handling, where the text change
+// runs. Any of these may show a message box, whose nested event loop can close or
+// destroy the field: the delivery stops as soon as the field is gone, or no longer
+// takes keys by `takesKeys` (a grid's cell editor that was closed), and never
+// touches it again. Returns false when the delivery was stopped so.
+bool DeliverFilteredKey(QLineEdit& field, QKeyEvent* event, const std::function<void(QKeyEvent*)>& keyDown,
+                        const std::function<char16_t(char16_t)>& filter, const std::function<void(QKeyEvent*)>& insert,
+                        const std::function<bool()>& takesKeys = {});
+
 // Converts a widget text to the byte form used by the number rules.
 std::string ToNumericText(const QString& text);
 

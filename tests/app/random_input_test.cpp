@@ -4,10 +4,15 @@
 // not-a-number, the window is open or closed cleanly, and no handler has run away
 // into endless recursion.
 //
+// Built with TOLVEX_REAL_MESSAGE_BOXES (the desktop lane), the boxes are the real
+// ones, answered with their default button once shown, so that each runs its own
+// event loop and takes the focus from the window as it does for a user.
+//
 // TOLVEX_RANDOM_STEPS sets the number of steps per window (a longer run),
 // TOLVEX_RANDOM_SEED the seed, and TOLVEX_RANDOM_TOOL restricts the run to one
 // command: a failure prints all three so that it can be replayed.
 #include "app/Unidadpresentacion.h"
+#include "support/message_box_closer.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -19,6 +24,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -415,6 +421,10 @@ public:
         timer_.setInterval(50);
         QObject::connect(&timer_, &QTimer::timeout, [] {
             QWidget* modal = QApplication::activeModalWidget();
+#ifdef TOLVEX_REAL_MESSAGE_BOXES
+            // Message boxes are answered by the closer, with their default button.
+            if (qobject_cast<QMessageBox*>(modal)) return;
+#endif
             if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
         });
         timer_.start();
@@ -426,7 +436,26 @@ private:
 
 class RandomInputTest : public GuiTest, public ::testing::WithParamInterface<QString> {
 protected:
-    static void SetUpTestSuite() { RegisterAllTools(); }
+    static void SetUpTestSuite()
+    {
+        RegisterAllTools();
+#ifdef TOLVEX_REAL_MESSAGE_BOXES
+        // The real boxes; the recorders stay for the clipboard, shell, files, save
+        // dialogs and screen.
+        installQtServices();
+        Recorders& r = recorders();
+        Services& s = services();
+        s.clipboard = &r.clipboard;
+        s.shell = &r.shell;
+        s.files = &r.files;
+        s.saveDialog = &r.saveDialog;
+        s.screen = &r.screen;
+#endif
+    }
+    static void TearDownTestSuite() { services().messages = &recorders().messages; }
+#ifdef TOLVEX_REAL_MESSAGE_BOXES
+    MessageBoxCloser boxes;
+#endif
 };
 
 TEST_P(RandomInputTest, NoInfinityNoRecursionAndACleanClose)
