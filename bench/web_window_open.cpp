@@ -1,6 +1,7 @@
 // The currency window, from its menu command in the main window until the web
-// windows' helper says its window has been painted: the helper started, the web
-// engine loaded with it. Each opening starts a fresh helper; the first of a run
+// windows' helper says its window has been painted: the helper started with its
+// libraries, the window painted with its tool bar; the web engine itself starts
+// right after that paint and is not counted. Each opening starts a fresh helper; the first of a run
 // also finds the helper's libraries cold in the page cache.
 // Run: ./build/bench/web_window_open [openings]   (on the platform in force; the
 // helper runs as root only with QTWEBENGINE_DISABLE_SANDBOX, which it sets itself)

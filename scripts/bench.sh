@@ -65,7 +65,7 @@ awk -v t="$tolvex_us" -v b="$bare_us" -v tr="$(median "$work/startup_tolvex.kib"
   printf "  razón Tolvex / ventana simple: %.2f (meta: 1.10 o menos; memoria: 40 MiB o menos)\n", t / b
 }'
 
-echo "Ventana de divisas, de la orden del menú a la primera pintura del componente web (xcb):"
+echo "Ventana de divisas, de la orden del menú a la primera pintura de la ventana del programa auxiliar (xcb):"
 ./build/bench/web_window_open 2>/dev/null | sed 's/^/  /'
 
 echo "Arranque, offscreen (sin OpenGL en ningún caso):"

@@ -256,6 +256,44 @@ TEST_F(WebWindowsTest, TheArgumentsChooseTheWindowWithItsTitleSizeAndNames)
     }
 }
 
+// The helper paints its window before the web view exists: the window has its
+// title, size and tool bar with an empty page area, and once given its view it
+// loads the page its arguments name, even though it was shown before.
+TEST_F(WebWindowsTest, AWindowShownBeforeItsViewLoadsItsPageOnceTheViewComes)
+{
+    struct Case {
+        QStringList arguments;
+        QString title;
+        QSize size;
+        QUrl page;
+    };
+    for (const Case& c : {
+             Case{CurrencyWindowArguments({url(QStringLiteral("conversor.html")).toString(), QString()}),
+                  QStringLiteral("Conversor de divisas \"on-line\""), {662, 449}, url(QStringLiteral("conversor.html"))},
+             Case{DocumentWindowArguments(QStringLiteral("Donaciones"), pages.filePath(QStringLiteral("inicio.html"))),
+                  QStringLiteral("Donaciones"), {702, 532}, url(QStringLiteral("inicio.html"))},
+         }) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QString error;
+        std::unique_ptr<QDialog> w(CreateWebWindow(c.arguments, services(), &error, ViewCreation::Later));
+        ASSERT_NE(w, nullptr) << error.toStdString();
+        showActive(w.get());
+        EXPECT_EQ(w->windowTitle(), c.title);
+        EXPECT_EQ(w->size(), c.size);
+        EXPECT_EQ(w->findChild<QWebEngineView*>(), nullptr) << "no web engine before the first paint";
+        EXPECT_GE(w->findChildren<QToolButton*>().size(), 5);
+
+        CreateWebWindowView(w.get());
+        const Controls controlsNow = controls(w.get());
+        ASSERT_NE(controlsNow.view, nullptr);
+        QSignalSpy finished(controlsNow.view, &QWebEngineView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+        EXPECT_EQ(controlsNow.view->url(), c.page);
+        QTRY_VERIFY_WITH_TIMEOUT(controlsNow.view->isVisible(), kLoadMs);
+        EXPECT_GT(controlsNow.view->height(), 300) << "the view fills the page area";
+    }
+}
+
 // The engine's own pages speak Spanish, and web sites are asked for Spanish.
 TEST_F(WebWindowsTest, TheEngineSpeaksSpanish)
 {

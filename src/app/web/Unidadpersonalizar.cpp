@@ -5,14 +5,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tolvex {
 
 namespace {
 const QString kCustomisationCaption = QStringLiteral("Cómo personalizar...");
 }
 
-TFormPersonalizar::TFormPersonalizar(QWidget* owner, const Services& services, const QString& caption)
-    : QDialog(owner)
+TFormPersonalizar::TFormPersonalizar(QWidget* owner, const Services& services, const QString& caption,
+                                     ViewCreation creation)
+    : QDialog(owner), services_(services)
 {
     setObjectName(QStringLiteral("TFormPersonalizar"));
     setWindowTitle(caption);
@@ -39,31 +42,50 @@ TFormPersonalizar::TFormPersonalizar(QWidget* owner, const Services& services, c
     ToolBar1->addSeparator();
     ToolBar1->addWidget(SpeedButton2);
 
-    // The donations page opens its "Donar" page in the user's browser.
-    WebBrowser1 = new WebView(WebView::NewWindows::OpenInBrowser, services, this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    pageArea_ = new QWidget(this);
+    auto* pageLayout = new QVBoxLayout(pageArea_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
-    layout->addWidget(WebBrowser1, 1);
+    layout->addWidget(pageArea_, 1);
 
     connect(boton_atras, &QToolButton::clicked, this, &TFormPersonalizar::boton_atrasClick);
+    if (caption != kCustomisationCaption) BotonAdelante->setEnabled(false);
+    resize(702, 532);
+    if (creation == ViewCreation::Now) createView();
+}
+
+void TFormPersonalizar::createView()
+{
+    if (WebBrowser1) return;
+    // The donations page opens its "Donar" page in the user's browser.
+    WebBrowser1 = new WebView(WebView::NewWindows::OpenInBrowser, services_, pageArea_);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    pageArea_->layout()->addWidget(WebBrowser1);
+    if (isVisible()) WebBrowser1->show();
+
     connect(BotonAdelante, &QToolButton::clicked, WebBrowser1, &QWebEngineView::forward);
     connect(BotonActualizar, &QToolButton::clicked, WebBrowser1, &QWebEngineView::reload);
     connect(SpeedButton1, &QToolButton::clicked, WebBrowser1, &WebView::savePage);
     connect(SpeedButton2, &QToolButton::clicked, WebBrowser1, &WebView::printPage);
-    if (caption != kCustomisationCaption) BotonAdelante->setEnabled(false);
-    resize(702, 532);
+    if (!pendingFile_.isEmpty()) navigate(std::exchange(pendingFile_, QString()));
 }
 
-void TFormPersonalizar::navigate(const QString& filePath) { WebBrowser1->load(QUrl::fromLocalFile(filePath)); }
+void TFormPersonalizar::navigate(const QString& filePath)
+{
+    if (WebBrowser1) WebBrowser1->load(QUrl::fromLocalFile(filePath));
+    else pendingFile_ = filePath;
+}
 
 // Back in the customisation page; in the donations window it closes the window.
 void TFormPersonalizar::boton_atrasClick()
 {
-    if (windowTitle() == kCustomisationCaption) WebBrowser1->back();
+    if (windowTitle() == kCustomisationCaption) {
+        if (WebBrowser1) WebBrowser1->back();
+    }
     else close();
 }
 

@@ -13,9 +13,15 @@ namespace tolvex {
 class TFormPersonalizar : public QDialog {
     Q_OBJECT
 public:
-    TFormPersonalizar(QWidget* owner, const Services& services, const QString& caption);
+    // With `ViewCreation::Later` the window has its tool bar and an empty page area
+    // until createView().
+    TFormPersonalizar(QWidget* owner, const Services& services, const QString& caption,
+                      ViewCreation creation = ViewCreation::Now);
 
+    // Shows the file; without a view yet, once the view exists.
     void navigate(const QString& filePath);
+    // The web view in the page area. Does nothing the second time.
+    void createView();
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* boton_atras = nullptr;
@@ -27,6 +33,10 @@ public:
 
 private:
     void boton_atrasClick();
+
+    Services services_;
+    QWidget* pageArea_ = nullptr;
+    QString pendingFile_;
 };
 
 }  // namespace tolvex

@@ -15,7 +15,8 @@ namespace {
 const QString kConverterItem = QStringLiteral("Conversor de divisas \"on-line\"");
 }
 
-TFormBrowser::TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses)
+TFormBrowser::TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses,
+                           ViewCreation creation)
     : QDialog(owner), services_(services), addresses_(addresses)
 {
     setObjectName(QStringLiteral("TFormBrowser"));
@@ -75,40 +76,56 @@ TFormBrowser::TFormBrowser(QWidget* owner, const Services& services, const WebAd
     bar->addWidget(Label1);
     bar->addWidget(ComboBox1, 1);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    WebBrowser1 = new WebView(WebView::NewWindows::Refuse, services_, panel1);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    auto* inner = new QVBoxLayout(panel1);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* inner = new QVBoxLayout(Panel1);
     inner->setContentsMargins(0, 0, 0, 0);
-    inner->addWidget(WebBrowser1);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(panel2);
-    outer->addWidget(panel1, 1);
+    outer->addWidget(Panel1, 1);
+
+    connect(ComboBox1, &QComboBox::activated, this, &TFormBrowser::ComboBox1Change);
+
+    resize(662, 449);
+    if (creation == ViewCreation::Now) createView();
+}
+
+void TFormBrowser::createView()
+{
+    if (WebBrowser1) return;
+    WebBrowser1 = new WebView(WebView::NewWindows::Refuse, services_, Panel1);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    Panel1->layout()->addWidget(WebBrowser1);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormBrowser::SpeedButton1Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TFormBrowser::SpeedButton5Click);
     connect(SpeedButton2, &QToolButton::clicked, WebBrowser1, &QWebEngineView::reload);
     connect(SpeedButton3, &QToolButton::clicked, WebBrowser1, &WebView::savePage);
     connect(SpeedButton4, &QToolButton::clicked, WebBrowser1, &WebView::printPage);
-    connect(ComboBox1, &QComboBox::activated, this, &TFormBrowser::ComboBox1Change);
     connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this] {
         if (!followTitle_) return;
         followTitle_ = false;
         ComboBox1->setEditText(WebBrowser1->title());
     });
-
-    resize(662, 449);
+    if (isVisible()) {
+        WebBrowser1->show();
+        navigateFirstTime();
+    }
 }
 
 void TFormBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The converter page once, when the window first shows: coming back from a
-    // dialog over the window keeps the page the user had moved to.
+    if (WebBrowser1) navigateFirstTime();
+}
+
+// The converter page once, when the window first shows with its view: coming
+// back from a dialog over the window keeps the page the user had moved to.
+void TFormBrowser::navigateFirstTime()
+{
     if (navigated_) return;
     navigated_ = true;
     WebBrowser1->load(QUrl(addresses_.currencyConverter));
@@ -132,6 +149,7 @@ void TFormBrowser::SpeedButton5Click()
 
 void TFormBrowser::ComboBox1Change()
 {
+    if (!WebBrowser1) return;  // the page area is still empty
     switch (ComboBox1->currentIndex()) {
     case 0:
         WebBrowser1->load(QUrl(addresses_.currencyConverter));

@@ -15,7 +15,14 @@ namespace tolvex {
 class TFormBrowser : public QDialog {
     Q_OBJECT
 public:
-    TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses);
+    // With `ViewCreation::Later` the window has its tool bar and an empty page area
+    // until createView(): it can be painted before the web engine starts.
+    TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses,
+                 ViewCreation creation = ViewCreation::Now);
+
+    // The web view in the page area; the converter page follows once the window
+    // is shown. Does nothing the second time.
+    void createView();
 
     QToolButton* SpeedButton1 = nullptr;  // Anterior
     QToolButton* SpeedButton5 = nullptr;  // Siguiente
@@ -35,9 +42,11 @@ protected:
 private:
     void SpeedButton1Click();
     void SpeedButton5Click();
+    void navigateFirstTime();
 
     Services services_;
     WebAddresses addresses_;
+    QWidget* Panel1 = nullptr;
     bool navigated_ = false;
     bool followTitle_ = false;  // after Anterior / Siguiente, until the page has come
 };

@@ -34,13 +34,20 @@ void SetProfileLanguage(QWebEngineProfile* profile) { profile->setHttpAcceptLang
 
 void SetUpWebApplication()
 {
+    SetUpWebWindowLook();
+    SetUpWebProfile();
+}
+
+void SetUpWebProfile() { SetProfileLanguage(QWebEngineProfile::defaultProfile()); }
+
+void SetUpWebWindowLook()
+{
     QApplication::setApplicationName(QStringLiteral("Tolvex"));
     // Grouped with the program's own windows by the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     // The program's design font, so that the tool bars match its windows.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    SetProfileLanguage(QWebEngineProfile::defaultProfile());
 }
 
 }  // namespace tolvex

@@ -18,6 +18,10 @@ void PrepareWebEngine();
 void SetProfileLanguage(QWebEngineProfile* profile);
 // Once the application exists: its names, icon and font as the program's, and the
 // default profile's languages. (The outside-world services are installed apart.)
+// The same in two steps: SetUpWebWindowLook() needs no web engine, SetUpWebProfile()
+// starts it.
 void SetUpWebApplication();
+void SetUpWebWindowLook();
+void SetUpWebProfile();
 
 }  // namespace tolvex

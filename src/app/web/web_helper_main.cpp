@@ -1,19 +1,23 @@
 // The web windows' process: the only one of the program that loads the web
 // engine and OpenGL. It shows the window its arguments ask for, says so on its
-// standard output, and ends when the window closes.
+// standard output, then builds the window's web view; it ends when the window
+// closes.
 #include "core/services.h"
 #include "web_engine_setup.h"
 #include "web_window_factory.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// Writes the "window shown" line once the window has been painted.
+// Writes the "window shown" line once the window has been painted, then gives
+// the window its web view: the web engine starts only after the user has seen the
+// window, title, tool bar and all.
 class AnnounceFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -25,6 +29,14 @@ protected:
             announced_ = true;
             std::fprintf(stdout, "%s\n", tolvex::kHelperWindowShown.constData());
             std::fflush(stdout);
+            auto* window = qobject_cast<QDialog*>(watched);
+            QTimer::singleShot(0, window, [window] {
+                // The painted window reaches the screen before the engine holds
+                // this thread.
+                QGuiApplication::sync();
+                tolvex::SetUpWebProfile();
+                tolvex::CreateWebWindowView(window);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -39,14 +51,15 @@ int main(int argc, char* argv[])
 {
     tolvex::PrepareWebEngine();
     QApplication app(argc, argv);
-    tolvex::SetUpWebApplication();
+    tolvex::SetUpWebWindowLook();
     // The window's own closing ends the process, not a message box's.
     QApplication::setQuitOnLastWindowClosed(false);
     tolvex::installQtServices();
 
     QString error;
     std::unique_ptr<QDialog> window(
-        tolvex::CreateWebWindow(QApplication::arguments().mid(1), tolvex::services(), &error));
+        tolvex::CreateWebWindow(QApplication::arguments().mid(1), tolvex::services(), &error,
+                                tolvex::ViewCreation::Later));
     if (!window) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;

@@ -12,6 +12,10 @@ class QToolButton;
 
 namespace tolvex {
 
+// When a web window builds its web view: at once, or on createView() so that the
+// window can be painted before the web engine starts.
+enum class ViewCreation { Now, Later };
+
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:

@@ -18,17 +18,27 @@ QDialog* CreateDocumentWindow(QWidget* owner, const Services& services, const QS
     return window;
 }
 
-QDialog* CreateWebWindow(const QStringList& arguments, const Services& services, QString* error)
+QDialog* CreateWebWindow(const QStringList& arguments, const Services& services, QString* error,
+                         ViewCreation creation)
 {
     if (arguments.size() == 3 && arguments[0] == kHelperCurrencyWindow && !arguments[1].isEmpty())
-        return CreateCurrencyWindow(nullptr, services, {arguments[1], arguments[2]});
+        return new TFormBrowser(nullptr, services, {arguments[1], arguments[2]}, creation);
     if (arguments.size() == 3 && arguments[0] == kHelperDocumentWindow && !arguments[1].isEmpty() &&
-        !arguments[2].isEmpty())
-        return CreateDocumentWindow(nullptr, services, arguments[1], arguments[2]);
+        !arguments[2].isEmpty()) {
+        auto* window = new TFormPersonalizar(nullptr, services, arguments[1], creation);
+        window->navigate(arguments[2]);
+        return window;
+    }
     if (error)
         *error = QStringLiteral("Uso: tolvex-web %1 <dirección> <página de inicio> | %2 <título> <archivo>")
                      .arg(kHelperCurrencyWindow, kHelperDocumentWindow);
     return nullptr;
+}
+
+void CreateWebWindowView(QDialog* window)
+{
+    if (auto* browser = qobject_cast<TFormBrowser*>(window)) browser->createView();
+    else if (auto* document = qobject_cast<TFormPersonalizar*>(window)) document->createView();
 }
 
 }  // namespace tolvex

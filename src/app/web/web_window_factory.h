@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/web_windows.h"
+#include "web_view.h"
 #include "core/services.h"
 
 #include <QDialog>
@@ -17,7 +18,11 @@ QDialog* CreateCurrencyWindow(QWidget* owner, const Services& services, const We
 QDialog* CreateDocumentWindow(QWidget* owner, const Services& services, const QString& caption,
                               const QString& filePath);
 // The window the arguments ask for (see web_windows.h); nullptr with `error` set
-// when they ask for none.
-QDialog* CreateWebWindow(const QStringList& arguments, const Services& services, QString* error);
+// when they ask for none. With `ViewCreation::Later` its page area stays empty
+// until CreateWebWindowView().
+QDialog* CreateWebWindow(const QStringList& arguments, const Services& services, QString* error,
+                         ViewCreation creation = ViewCreation::Now);
+// Gives a window of CreateWebWindow() its web view, which then loads its page.
+void CreateWebWindowView(QDialog* window);
 
 }  // namespace tolvex
