@@ -4,7 +4,6 @@
 #include "tolvex_settings.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QWebEngineProfile>
 
 #include <unistd.h>
@@ -46,8 +45,8 @@ void SetUpWebWindowLook()
     // Grouped with the program's own windows by the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
-    // The program's design font, so that the tool bars match its windows.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    // The program's design font and focus frames, so that the tool bars match its windows.
+    ApplyDesignLook();
 }
 
 }  // namespace tolvex
