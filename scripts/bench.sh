@@ -23,19 +23,11 @@ scripts/build.sh keystroke_bench startup_tolvex bare_window web_window_open
 
 QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 
-# A real X server on a free display (Xvfb writes the number it chose).
-fifo="$(mktemp -u -t tolvex-xvfb.XXXXXX)"
-mkfifo "$fifo"
-exec {displayfd}<>"$fifo"
-rm -f "$fifo"
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+# A real X server on a free display.
+. scripts/xvfb.sh
 work="$(mktemp -d -t tolvex-bench.XXXXXX)"
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-read -r -t 30 -u "$displayfd" number || { echo "Xvfb no arrancó" >&2; exit 1; }
-export DISPLAY=":$number"
-# No desktop session: no accessibility bus to wait for.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 NO_AT_BRIDGE=1
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+start_xvfb
 
 # One run: wall time in microseconds and peak memory in KiB, appended to the
 # program's two files.
