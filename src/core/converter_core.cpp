@@ -147,12 +147,21 @@ NumericEdit* ConverterWindow::addUnitField(int number, const QString& caption, c
     fields_[static_cast<size_t>(number)] = edit;
     captions_[static_cast<size_t>(number)] = label;
     setValue(number, 0.0);
-    if (!ActiveEdit || number == 1) ActiveEdit = edit;
+    if (!activeEdit() || number == 1) setActiveEdit(edit);
 
     edit->onKeyDown = [this](NumericEdit* f, QKeyEvent* e) { dispatchKeyDown(f, e); };
     edit->onKeyPress = [this](NumericEdit* f, char16_t k) { return dispatchKeyPress(f, k); };
     edit->onChange = [this](NumericEdit* f) { dispatchChange(f); };
     return edit;
+}
+
+std::vector<NumericEdit*> ConverterWindow::addUnits(const std::vector<UnitPlacement>& units, QGridLayout* grid)
+{
+    std::vector<NumericEdit*> added;
+    added.reserve(units.size());
+    for (const UnitPlacement& u : units)
+        added.push_back(addUnitField(u.number, u.caption, u.colour, grid ? grid : grid_, u.row, u.column));
+    return added;
 }
 
 QPushButton* ConverterWindow::addBackButton()
@@ -186,8 +195,8 @@ void ConverterWindow::finishLayout(const QString& caption)
 
 void ConverterWindow::keyDown(NumericEdit* f, QKeyEvent*)
 {
-    Propagating = false;
-    ActiveEdit = f;
+    setPropagating(false);
+    setActiveEdit(f);
 }
 
 char16_t ConverterWindow::keyPress(NumericEdit* f, char16_t key)
@@ -195,7 +204,7 @@ char16_t ConverterWindow::keyPress(NumericEdit* f, char16_t key)
     try {
         return FilterKeyOf(f, key);
     } catch (const std::exception&) {
-        ShowPlainMessage((ActiveEdit ? ActiveEdit->text() : QString()) + QStringLiteral(" no es un número válido."));
+        ShowPlainMessage((activeEdit() ? activeEdit()->text() : QString()) + QStringLiteral(" no es un número válido."));
         return key;
     }
 }
@@ -228,7 +237,7 @@ void ConverterWindow::ClearUnitFields() { ClearUnitFields(true); }
 
 void ConverterWindow::ClearUnitFields(bool resetParseFailed)
 {
-    if (resetParseFailed) ParseFailed = false;
+    if (resetParseFailed) setParseFailed(false);
     // Every component of the window counts, wherever it sits in the layout.
     const int count = static_cast<int>(findChildren<QObject*>().size());
     for (int i = 1; i <= count; ++i) {
@@ -240,7 +249,7 @@ void ConverterWindow::ResetToHundred(NumericEdit* base, const QString& message)
 {
     ShowPlainMessage(message);
     setValue(base->number(), 0.0);
-    ActiveEdit = base;
+    setActiveEdit(base);
     base->setFocus();
     writeText(base, QString());
     services().keys->post(base, KeypadDigits(QStringLiteral("100")), 100);

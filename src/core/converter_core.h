@@ -7,6 +7,7 @@
 #include "widgets.h"
 #include "numeric_edit.h"
 #include "services.h"
+#include "unit_placement.h"
 
 #include <QColor>
 #include <QDialog>
@@ -88,15 +89,27 @@ public:
     // The caption label of "Edit<number>", or nullptr.
     QLabel* caption(int number) const;
 
-    NumericEdit* ActiveEdit = nullptr;
-    bool Propagating = false;
-    bool ParseFailed = false;
+    // The field the current update started in (the last one a key went down in).
+    NumericEdit* activeEdit() const { return ActiveEdit; }
+    // Set while the base field's handler writes the other fields, until the next key.
+    bool propagating() const { return Propagating; }
+    // The flag itself, for links that are skipped while it is set.
+    const bool& propagatingFlag() const { return Propagating; }
+    // The last text read did not convert.
+    bool parseFailed() const { return ParseFailed; }
 
 protected:
+    void setActiveEdit(NumericEdit* f) { ActiveEdit = f; }
+    void setPropagating(bool on) { Propagating = on; }
+    void setParseFailed(bool failed) { ParseFailed = failed; }
+
     // Creates the unit field "Edit<number>" showing "0", its caption at its left in
     // `grid` (caption in grid column 2*column, field in 2*column + 1).
     NumericEdit* addUnitField(int number, const QString& caption, const QColor& colour, QGridLayout* grid, int row,
                               int column, QLabel** labelOut = nullptr);
+    // One unit field for each placement, in order, in `grid` (the window's unit grid
+    // when null). Returns the fields in the same order.
+    std::vector<NumericEdit*> addUnits(const std::vector<UnitPlacement>& units, QGridLayout* grid = nullptr);
     // The "Volver" button: default button with an OK result, so Enter in a field closes too.
     QPushButton* addBackButton();
     // Tab order: the given fields in order, then the "Volver" button.
@@ -147,6 +160,9 @@ private:
     std::vector<NumericEdit*> fields_;  // indexed by field number
     std::vector<QLabel*> captions_;     // indexed by field number
     std::vector<double> values_;
+    NumericEdit* ActiveEdit = nullptr;
+    bool Propagating = false;
+    bool ParseFailed = false;
     bool centred_ = false;
     int handlerDepth_ = 0;
     std::exception_ptr pendingFailure_;

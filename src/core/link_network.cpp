@@ -16,7 +16,7 @@ void LinkedConverter::ClearBusyFlags()
 void LinkedConverter::StartUpdate(NumericEdit* f)
 {
     ClearBusyFlags();
-    ActiveEdit = f;
+    setActiveEdit(f);
 }
 
 void LinkedConverter::keyDown(NumericEdit* f, QKeyEvent*) { StartUpdate(f); }
@@ -36,12 +36,12 @@ bool LinkedConverter::makeLink(NumericEdit* source, size_t index)
 bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
 {
     NumericEdit* target = field(link.target);
-    if (link.onlyFromActive && source != ActiveEdit) return false;
-    if (link.skipWhenActive && target == ActiveEdit) return false;
+    if (link.onlyFromActive && source != activeEdit()) return false;
+    if (link.skipWhenActive && target == activeEdit()) return false;
     for (const bool* busy : link.busyFlags) {
         if (*busy) return false;
     }
-    if (link.handOver) ActiveEdit = target;
+    if (link.handOver) setActiveEdit(target);
 
     const auto write = [&] {
         if (link.fixedText && field(link.fixedText->field)->text() == link.fixedText->shows) {

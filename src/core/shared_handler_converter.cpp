@@ -73,7 +73,7 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
             f->clear();
         }
     }
-    ActiveEdit = field(1) ? field(1) : baseField();
+    setActiveEdit(field(1) ? field(1) : baseField());
 
     addBackButton();
     std::vector<NumericEdit*> order;
@@ -109,15 +109,15 @@ void SharedHandlerConverter::keyDown(NumericEdit* f, QKeyEvent* event)
     // active by then (keys posted by a recovery may come first).
     typing_ = f;
     if (setup_.keyDown == SharedHandlerSetup::KeyDown::EveryKey || event->key() == Qt::Key_Delete) {
-        Propagating = false;
-        ActiveEdit = f;
+        setPropagating(false);
+        setActiveEdit(f);
     }
 }
 
 char16_t SharedHandlerConverter::keyPress(NumericEdit* f, char16_t key)
 {
-    Propagating = false;
-    ActiveEdit = f;
+    setPropagating(false);
+    setActiveEdit(f);
     return ConverterWindow::keyPress(f, key);
 }
 
@@ -153,7 +153,7 @@ SharedHandlerConverter::Guard SharedHandlerConverter::guardBase(long double) { r
 
 void SharedHandlerConverter::invalidText()
 {
-    if (ActiveEdit) ShowInvalidNumber(ActiveEdit);
+    if (activeEdit()) ShowInvalidNumber(activeEdit());
 }
 
 void SharedHandlerConverter::giveFocus(NumericEdit* f)
@@ -173,7 +173,7 @@ SharedHandlerConverter::Guard SharedHandlerConverter::startAgainFromOne(const QS
 {
     ShowPlainMessage(message);
     setValue(setup_.base, 0.0);
-    ActiveEdit = baseField();
+    setActiveEdit(baseField());
     ClearUnitFields();
     typeIntoBaseLater(QStringLiteral("1"), 200);
     return Guard::Stop;
@@ -181,8 +181,8 @@ SharedHandlerConverter::Guard SharedHandlerConverter::startAgainFromOne(const QS
 
 void SharedHandlerConverter::baseChange(NumericEdit* base)
 {
-    if (Propagating) return;
-    Propagating = true;  // until the next key
+    if (propagating()) return;
+    setPropagating(true);  // until the next key
     if (!Checked(base)) return;
     if (isTyping(base)) {
         try {
@@ -212,7 +212,7 @@ void SharedHandlerConverter::writeOthers()
     std::vector<const SharedUnit*> written;
     for (const SharedUnit& u : setup_.units) {
         NumericEdit* f = field(u.number);
-        if (f == baseField() || f == ActiveEdit) continue;
+        if (f == baseField() || f == activeEdit()) continue;
         if (!u.copiesBaseText) setValue(u.number, NarrowChecked(u.fromBase(*this)));
         written.push_back(&u);
     }
@@ -244,7 +244,7 @@ void SharedHandlerConverter::sharedChangeTyping(NumericEdit* x)
 
     const bool writesBase = setup_.baseWrite == SharedHandlerSetup::BaseWrite::UnlessTypingInBase
                                 ? !isTyping(baseField())
-                                : ActiveEdit != baseField() && !Propagating;
+                                : activeEdit() != baseField() && !propagating();
     if (!writesBase) {
         if (carried) setValue(setup_.base, NarrowChecked(base));
         return;
@@ -262,8 +262,8 @@ void SharedHandlerConverter::carryToBase(long double value)
     }
     // No double holds it, so no text can show it: it is beyond every guard of the
     // base field, which answers it as the base handler would.
-    if (Propagating) throw ArithmeticOverflow();
-    Propagating = true;
+    if (propagating()) throw ArithmeticOverflow();
+    setPropagating(true);
     switch (guardBase(value)) {
     case Guard::Pass: throw ArithmeticOverflow();
     case Guard::Stop: return;

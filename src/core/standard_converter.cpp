@@ -26,7 +26,7 @@ StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setu
         }
         byPosition.push_back({{u.column, u.row}, f});
     }
-    ActiveEdit = field(setup_.firstActive ? setup_.firstActive : baseNumber_);
+    setActiveEdit(field(setup_.firstActive ? setup_.firstActive : baseNumber_));
     QPushButton* back = addBackButton();
     if (setup_.tabOrder.empty()) {
         std::sort(byPosition.begin(), byPosition.end(),
@@ -79,8 +79,8 @@ void StandardConverter::keyDown(NumericEdit* f, QKeyEvent* event)
 char16_t StandardConverter::keyPress(NumericEdit* f, char16_t key)
 {
     if (setup_.keyPressActivates) {
-        Propagating = false;
-        ActiveEdit = f;
+        setPropagating(false);
+        setActiveEdit(f);
     }
     return ConverterWindow::keyPress(f, key);
 }
@@ -100,21 +100,21 @@ void StandardConverter::baseGuard(NumericEdit* base)
 
 void StandardConverter::baseChange(NumericEdit* base)
 {
-    if (Propagating) return;
-    Propagating = true;  // until the next key-down in any field
+    if (propagating()) return;
+    setPropagating(true);  // until the next key-down in any field
 
     if (!Checked(base)) return;
     if (hasKeyboardFocus(base) && !readBase(base)) return;
-    if (ParseFailed) {
+    if (parseFailed()) {
         ClearUnitFields();
-        ParseFailed = false;
+        setParseFailed(false);
         return;
     }
     baseGuard(base);
 
     for (const StandardUnit& u : setup_.units) {
         NumericEdit* f = field(u.number);
-        if (u.number == baseNumber_ || f == ActiveEdit) continue;
+        if (u.number == baseNumber_ || f == activeEdit()) continue;
         if (u.number == setup_.guard.number) {
             if (!writeGuarded(base, f, u)) return;
         } else {
@@ -143,8 +143,8 @@ bool StandardConverter::writeGuarded(NumericEdit* base, NumericEdit* f, const St
         if (!guard.failuresToo) throw;
     }
     if (guard.message) guard.message(*this);
-    Propagating = false;
-    ActiveEdit = base;
+    setPropagating(false);
+    setActiveEdit(base);
     writeText(base, QString());  // the base handler runs again and empties every field
     return false;
 }
@@ -157,13 +157,13 @@ void StandardConverter::unitChange(NumericEdit* f, const StandardUnit& unit)
         return;
     }
     if (hasKeyboardFocus(f)) ReadWithMessage(f);
-    if (ParseFailed) {
+    if (parseFailed()) {
         ClearUnitFields();
-        ParseFailed = false;
+        setParseFailed(false);
         return;
     }
     fieldRead(f);
-    if (ActiveEdit == field(baseNumber_) || Propagating) return;
+    if (activeEdit() == field(baseNumber_) || propagating()) return;
 
     writeValue(field(baseNumber_), unit.toBase(value(f)), unit.baseDisplay);
     valueShown(f);

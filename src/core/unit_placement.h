@@ -3,19 +3,22 @@
 // readable without building the window (the unit finder lists them).
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <vector>
 
 namespace tolvex {
 
-// A unit field: "Edit<number>" with its caption, in grid column `column` (the
-// caption in grid column 2*column, the field in 2*column + 1) and row `row`.
+// A unit field: "Edit<number>" with its caption in `colour`, in grid column
+// `column` (the caption in grid column 2*column, the field in 2*column + 1) and
+// row `row`.
 struct UnitPlacement {
     int number = 0;
     QString caption;
     int column = 0;
     int row = 0;
+    QColor colour{0, 0, 128};
 };
 
 // The unit fields of the converter window opened by `command`, in the window's

@@ -212,7 +212,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
 
     setWindowTitle(QStringLiteral("Unidades Antiguas de Andalucía"));
     setFixedSize(714, 472);
-    ActiveEdit = field(1);
+    setActiveEdit(field(1));
     // The window opens ready for typing, with the focus in its first field.
     field(1)->setFocus();
 }

@@ -115,7 +115,7 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
 
     setWindowTitle(QStringLiteral("Unidades Antiguas de Valencia"));
     setFixedSize(541, 404);
-    ActiveEdit = field(1);
+    setActiveEdit(field(1));
     PageControl1->setCurrentIndex(0);
     // The window opens ready for typing, with the focus in its first field.
     field(1)->setFocus();
@@ -140,14 +140,14 @@ QPlainTextEdit* TFormValencia::memoOf(const Group& group) const
 void TFormValencia::keyDown(NumericEdit* f, QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Delete) return;
-    Propagating = false;
-    ActiveEdit = f;
+    setPropagating(false);
+    setActiveEdit(f);
 }
 
 char16_t TFormValencia::keyPress(NumericEdit* f, char16_t key)
 {
-    Propagating = false;
-    ActiveEdit = f;
+    setPropagating(false);
+    setActiveEdit(f);
     return ConverterWindow::keyPress(f, key);
 }
 
@@ -161,8 +161,8 @@ void TFormValencia::change(NumericEdit* f)
 
 void TFormValencia::baseChange(const Group& group)
 {
-    if (Propagating) return;
-    Propagating = true;
+    if (propagating()) return;
+    setPropagating(true);
     NumericEdit* base = field(group.baseField);
     switch (Check(base)) {
     case tsEmpty: ClearGroup(group); return;
@@ -172,7 +172,7 @@ void TFormValencia::baseChange(const Group& group)
     if (hasKeyboardFocus(base)) {
         const ConvertResult r = ConvertText(base->numericText(), DecimalSeparator());
         if (!r.ok()) {
-            ShowInvalidNumber(ActiveEdit);
+            ShowInvalidNumber(activeEdit());
             return;
         }
         setValue(group.baseField, r.value);
@@ -186,7 +186,7 @@ void TFormValencia::baseChange(const Group& group)
         const int number = group.units[i].field;
         if (number == group.describedField) described = values[i];
         NumericEdit* target = field(number);
-        if (target == ActiveEdit) continue;
+        if (target == activeEdit()) continue;
         writeValue(target, values[i], Plain);
     }
     if (QPlainTextEdit* memo = memoOf(group)) {
@@ -208,7 +208,7 @@ void TFormValencia::unitChange(const Group& group, NumericEdit* changed)
         if (!hasKeyboardFocus(unit)) continue;
         const ConvertResult r = ConvertText(unit->numericText(), DecimalSeparator());
         if (!r.ok()) {
-            ShowInvalidNumber(ActiveEdit);
+            ShowInvalidNumber(activeEdit());
             return;
         }
         setValue(group.baseField, NarrowChecked(static_cast<long double>(r.value) * u.size));

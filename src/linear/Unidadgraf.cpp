@@ -115,9 +115,9 @@ bool TFormGraf::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == TrackBar1) {
-            ActiveEdit = Edit7;
+            setActiveEdit(Edit7);
         } else if (auto* f = qobject_cast<NumericEdit*>(watched)) {
-            ActiveEdit = f;
+            setActiveEdit(f);
             if (f == Edit7) ResetSlider();
         }
     }
@@ -127,14 +127,14 @@ bool TFormGraf::eventFilter(QObject* watched, QEvent* event)
 void TFormGraf::keyDown(NumericEdit* f, QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Delete) return;
-    Propagating = false;
+    setPropagating(false);
     ResetSlider();
-    ActiveEdit = f;
+    setActiveEdit(f);
 }
 
 char16_t TFormGraf::keyPress(NumericEdit* f, char16_t key)
 {
-    Propagating = false;
+    setPropagating(false);
     ResetSlider();
     const QChar separator = QLatin1Char(DecimalSeparator());
     // What the key meets: a selected part of the text is replaced by the key.
@@ -186,7 +186,7 @@ void TFormGraf::change(NumericEdit* f)
     if (f->hasFocus() || (f == Edit7 && TrackBar1->hasFocus())) {
         if (!Read(f)) return;
     }
-    if (ActiveEdit == Edit1 || Propagating) return;
+    if (activeEdit() == Edit1 || propagating()) return;
 
     const double twips = NarrowChecked(TwipsFrom(unitOf(f), value(f)));
     setValue(1, twips);
@@ -194,7 +194,7 @@ void TFormGraf::change(NumericEdit* f)
     if (Edit1->text() == wholeTwips) {
         // The twip field shows the same whole twips: the other fields still follow
         // the new value.
-        Propagating = true;
+        setPropagating(true);
         WriteFromTwips();
         return;
     }
@@ -203,8 +203,8 @@ void TFormGraf::change(NumericEdit* f)
 
 void TFormGraf::Edit1Change()
 {
-    if (Propagating) return;
-    Propagating = true;
+    if (propagating()) return;
+    setPropagating(true);
     if (!Complete(Edit1)) return;
     if (Edit1->hasFocus() && !Read(Edit1)) return;
     WriteFromTwips();
@@ -215,7 +215,7 @@ void TFormGraf::WriteFromTwips()
     const double twips = value(1);
     for (int number : kWriteOrder) {
         NumericEdit* target = field(number);
-        if (target == ActiveEdit) continue;
+        if (target == activeEdit()) continue;
         const GraphicUnit unit = unitOf(target);
         writeValue(target, FromTwips(unit, twips), Rounded(linear::DecimalsShown(unit)));
     }
@@ -224,13 +224,13 @@ void TFormGraf::WriteFromTwips()
 void TFormGraf::TrackBar1Change(int position)
 {
     if (sliderResetting_) return;
-    Propagating = false;
+    setPropagating(false);
     Panel1->resize(position, Panel1->height());
     Panel1->show();
     const double pixels =
         linear::SliderPixels(position, screenMetrics().pixelsPerInch(this), screenMetrics().screenWidth(this));
     // The slider stands for the pixel field.
-    ActiveEdit = Edit7;
+    setActiveEdit(Edit7);
     setValue(7, pixels);
     const QString text = DisplayText(pixels, Plain);
     try {

@@ -175,14 +175,14 @@ void TForm3::Edit3Change(NumericEdit* f)
 void TForm3::Edit5Change(NumericEdit* f)
 {
     if (!CheckedAndRead(f)) return;
-    if (ActiveEdit == field(7)) return;
+    if (activeEdit() == field(7)) return;
     if (hasKeyboardFocus(f)) makeLinks(f);
 }
 
 // Yards, statute and nautical miles convert only what is typed into them.
 void TForm3::TypedOnlyChange(NumericEdit* f)
 {
-    if (ActiveEdit != f) return;
+    if (activeEdit() != f) return;
     if (!CheckedAndRead(f)) return;
     makeLinks(f);
 }
@@ -199,7 +199,7 @@ void TForm3::Edit7Change(NumericEdit* f)
 
 void TForm3::Edit8Change(NumericEdit* f)
 {
-    if (ActiveEdit != f) return;
+    if (activeEdit() != f) return;
     if (!CheckedAndRead(f)) return;
     if (hasKeyboardFocus(field(7)) || !hasKeyboardFocus(f)) return;
     makeLinks(f);
@@ -222,7 +222,7 @@ void TForm3::HandOverChange(NumericEdit* f, bool& busy)
 {
     if (busy) return;
     busy = true;
-    if (ActiveEdit != f) return;
+    if (activeEdit() != f) return;
     if (!CheckedAndRead(f)) return;
     makeLinks(f);
 }
@@ -231,7 +231,7 @@ void TForm3::HandOverChange(NumericEdit* f, bool& busy)
 // field the update started in.
 void TForm3::TypedHandOverChange(NumericEdit* f, bool& busy)
 {
-    if (ActiveEdit != f || busy) return;
+    if (activeEdit() != f || busy) return;
     busy = true;
     if (!CheckedAndRead(f)) return;
     makeLinks(f);
@@ -239,7 +239,7 @@ void TForm3::TypedHandOverChange(NumericEdit* f, bool& busy)
 
 void TForm3::Edit18Change(NumericEdit* f)
 {
-    if (ActiveEdit != f || MilBusy) return;
+    if (activeEdit() != f || MilBusy) return;
     MilBusy = true;
     if (!CheckedAndRead(f)) return;
     if (value(f) > BigNumberLimit) {
@@ -257,7 +257,7 @@ void TForm3::BigNumberReset()
                  MessageIcon::Warning);
     NumericEdit* metre = field(2);
     setValue(2, 1.0);
-    ActiveEdit = metre;
+    setActiveEdit(metre);
     metre->setFocus();
     writeText(metre, QString());
     services().keys->post(metre, KeypadDigits(QStringLiteral("1")), 500);

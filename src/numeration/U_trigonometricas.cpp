@@ -226,19 +226,19 @@ TForm_Trigonometricas::~TForm_Trigonometricas() { StopAnimation(); }
 
 void TForm_Trigonometricas::put(NumericEdit* f, const QString& text)
 {
-    const bool was = Propagating;
-    Propagating = true;
+    const bool was = propagating();
+    setPropagating(true);
     f->setText(text);
     f->setCursorPosition(0);
-    Propagating = was;
+    setPropagating(was);
 }
 
 void TForm_Trigonometricas::change(NumericEdit* f)
 {
     // The window's own writes change nothing else; a change made by the user,
     // typed or pasted, starts from the field that changed.
-    if (Propagating || !hasKeyboardFocus(f)) return;
-    ActiveEdit = f;
+    if (propagating() || !hasKeyboardFocus(f)) return;
+    setActiveEdit(f);
     if (f->number() <= 3) SexagesimalChange(f);
     else FunctionChange(f);
 }
@@ -326,7 +326,7 @@ void TForm_Trigonometricas::AngleToDms()
     Seconds = s.seconds;
     const double parts[] = {Degrees, Minutes, Seconds};
     for (int i = 0; i < 3; ++i) {
-        if (field(i + 1) != ActiveEdit) put(field(i + 1), shown(parts[i]));
+        if (field(i + 1) != activeEdit()) put(field(i + 1), shown(parts[i]));
     }
 }
 
@@ -364,7 +364,7 @@ void TForm_Trigonometricas::DrawTrigCircle()
             p.drawLine(QPoint(s.from.x, s.from.y), QPoint(s.to.x, s.to.y));
         }
         NumericEdit* e = functionField(f);
-        if (e != ActiveEdit) put(e, drawn ? DisplayText(figure.values[static_cast<size_t>(f)], D8) : kNotShown);
+        if (e != activeEdit()) put(e, drawn ? DisplayText(figure.values[static_cast<size_t>(f)], D8) : kNotShown);
     }
     p.end();
     Image1->setImage(image);
@@ -422,7 +422,7 @@ void TForm_Trigonometricas::changeEvent(QEvent* event)
 void TForm_Trigonometricas::BitBtn1MouseDown()
 {
     Animating = true;
-    ActiveEdit = field(4);
+    setActiveEdit(field(4));
     AnimationStep();
     if (Animating) animation_.start();
 }

@@ -108,7 +108,7 @@ void TFormAngulo::ClearFlags()
 bool TFormAngulo::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (auto* f = qobject_cast<NumericEdit*>(watched)) ActiveEdit = f;
+        if (auto* f = qobject_cast<NumericEdit*>(watched)) setActiveEdit(f);
     }
     return ConverterWindow::eventFilter(watched, event);
 }
@@ -205,13 +205,13 @@ void TFormAngulo::Edit1Change()
     NumericEdit* e1 = field(1);
     if (!GuardAndRead(e1)) return;
     const double radians = value(1);
-    if (ActiveEdit != field(2)) writeValue(field(2), DegreesFromRadians(radians), Plain);
+    if (activeEdit() != field(2)) writeValue(field(2), DegreesFromRadians(radians), Plain);
 
     Gauge1->setValue(PieDegrees(value(2)));
 
-    if (ActiveEdit != field(5)) writeValue(field(5), GonFromRadians(radians), D6);
-    if (ActiveEdit != field(6)) writeValue(field(6), TurnsFromRadians(radians), D6);
-    if (ActiveEdit != field(7)) writeValue(field(7), RightAnglesFromRadians(radians), D6);
+    if (activeEdit() != field(5)) writeValue(field(5), GonFromRadians(radians), D6);
+    if (activeEdit() != field(6)) writeValue(field(6), TurnsFromRadians(radians), D6);
+    if (activeEdit() != field(7)) writeValue(field(7), RightAnglesFromRadians(radians), D6);
 }
 
 void TFormAngulo::Edit2Change()
@@ -223,23 +223,23 @@ void TFormAngulo::Edit2Change()
     if (field(10)->text().isEmpty()) WriteQuietly(10, 0, D5);
     if (!GuardAndRead(e2)) return;
 
-    if (ActiveEdit != field(1) && !RadiansBusy) writeValue(field(1), RadiansFromDegrees(value(2)), Plain);
+    if (activeEdit() != field(1) && !RadiansBusy) writeValue(field(1), RadiansFromDegrees(value(2)), Plain);
 
     // The radians hub may have written the degrees back: what it wrote is current.
     const double degrees = value(2);
-    if (ActiveEdit != field(3)) writeValue(field(3), static_cast<long double>(degrees) * 60, D6);
-    if (ActiveEdit != field(4)) writeValue(field(4), static_cast<long double>(degrees) * 3600, D6);
+    if (activeEdit() != field(3)) writeValue(field(3), static_cast<long double>(degrees) * 60, D6);
+    if (activeEdit() != field(4)) writeValue(field(4), static_cast<long double>(degrees) * 3600, D6);
 
     const DmsSplit split = SplitDegrees(degrees);
-    if (ActiveEdit != field(10)) writeValue(field(10), split.seconds, D5);
-    if (ActiveEdit != field(9)) writeValue(field(9), split.minutes, Plain);
-    if (ActiveEdit != field(8)) writeValue(field(8), split.degrees, Plain);
+    if (activeEdit() != field(10)) writeValue(field(10), split.seconds, D5);
+    if (activeEdit() != field(9)) writeValue(field(9), split.minutes, Plain);
+    if (activeEdit() != field(8)) writeValue(field(8), split.degrees, Plain);
 }
 
 void TFormAngulo::MinutesOrSecondsChange(NumericEdit* f)
 {
     if (!GuardAndRead(f)) return;
-    if (ActiveEdit == field(2) || DegreesBusy) return;
+    if (activeEdit() == field(2) || DegreesBusy) return;
     const double v = value(f);
     writeValue(field(2), f->number() == 3 ? DegreesFromMinutes(v) : DegreesFromSeconds(v), Plain);
 }
@@ -247,7 +247,7 @@ void TFormAngulo::MinutesOrSecondsChange(NumericEdit* f)
 void TFormAngulo::RadiansUnitChange(NumericEdit* f)
 {
     if (!GuardAndRead(f)) return;
-    if (ActiveEdit == field(1) || RadiansBusy) return;
+    if (activeEdit() == field(1) || RadiansBusy) return;
     const double v = value(f);
     long double radians = 0;
     switch (f->number()) {
@@ -262,7 +262,7 @@ void TFormAngulo::Edit8Change()
 {
     if (!GuardAndRead(field(8))) return;
     if (field(10)->text().isEmpty()) WriteQuietly(10, 0, D5);
-    if (ActiveEdit == field(2) || DegreesBusy) return;
+    if (activeEdit() == field(2) || DegreesBusy) return;
     writeValue(field(2), DegreesFromSplit(value(8), NumberIn(9), NumberIn(10)), Plain);
 }
 
@@ -280,7 +280,7 @@ void TFormAngulo::Edit9Change()
         BitBtn1->setFocus();
     }
     if (field(10)->text().isEmpty()) WriteQuietly(10, 0, D5);
-    if (ActiveEdit == field(2) || DegreesBusy) return;
+    if (activeEdit() == field(2) || DegreesBusy) return;
     writeValue(field(2), DegreesFromSplit(NumberIn(8), value(9), NumberIn(10)), Plain);
 }
 
@@ -304,9 +304,9 @@ void TFormAngulo::Edit10Change()
         minutes = carried.minutes;
         seconds = carried.seconds;
         BitBtn1->setFocus();
-        ActiveEdit = e10;
+        setActiveEdit(e10);
     }
-    if (ActiveEdit == field(2) || DegreesBusy) return;
+    if (activeEdit() == field(2) || DegreesBusy) return;
     writeValue(field(2), DegreesFromSplitSeconds(whole, minutes, seconds), Plain);
 }
 

@@ -77,8 +77,8 @@ bool TFormPrefijos::readBase(NumericEdit* base)
         return true;
     }
     writeText(base, QString());
-    Propagating = false;
-    ActiveEdit = base;
+    setPropagating(false);
+    setActiveEdit(base);
     base->setFocus();
     writeText(base, QStringLiteral("0"));  // every field shows 0
     QTimer::singleShot(200, this, [] {
@@ -97,10 +97,10 @@ void TFormPrefijos::baseGuard(NumericEdit* base)
                  QStringLiteral("Este número supera la capacidad de cálculo...\nInténtelo con otro más chiquito... "
                                 "\nGracias..."),
                  MessageIcon::Warning);
-    ActiveEdit = base;
+    setActiveEdit(base);
     writeText(base, QStringLiteral("0"));
     base->setFocus();
-    Propagating = false;
+    setPropagating(false);
     // The other fields are then written from 0.
 }
 

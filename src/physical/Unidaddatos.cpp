@@ -95,7 +95,7 @@ SharedHandlerConverter::Guard TFormDatos::guardBase(long double bits)
     if (!(bits > kLargestBits)) return Guard::Pass;
     ShowOwnedBox(this, QStringLiteral("Epa!"), QStringLiteral("Son muchos bits...!"), MessageIcon::Warning);
     setValue(9, 0.0);
-    ActiveEdit = baseField();
+    setActiveEdit(baseField());
     writeText(baseField(), QString());
     // The other fields show 0 until the "1" arrives.
     typeIntoBaseLater(QStringLiteral("1"), 200);
@@ -104,11 +104,11 @@ SharedHandlerConverter::Guard TFormDatos::guardBase(long double bits)
 
 void TFormDatos::invalidText()
 {
-    if (!ActiveEdit) return;
+    if (!activeEdit()) return;
     ShowOwnedBox(this, QStringLiteral("Oh oh!"),
-                 QStringLiteral("\"") + ActiveEdit->text() + QStringLiteral("\" no es un número válido."),
+                 QStringLiteral("\"") + activeEdit()->text() + QStringLiteral("\" no es un número válido."),
                  MessageIcon::Error);
-    ActiveEdit->selectAll();
+    activeEdit()->selectAll();
 }
 
 }  // namespace tolvex

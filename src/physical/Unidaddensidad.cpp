@@ -56,7 +56,7 @@ StandardConverterSetup densitySetup()
     s.clearKeepsParseFailed = true;
     s.guard = {12, ConverterWindow::OverflowLimit, false, [](StandardConverter& w) {
                    ShowOwnedBox(&w, QStringLiteral("Ohhh..."),
-                                w.ActiveEdit->text() + QStringLiteral(" es todo un numerito!"),
+                                w.activeEdit()->text() + QStringLiteral(" es todo un numerito!"),
                                 MessageIcon::Information);
                }};
     return s;

@@ -75,7 +75,7 @@ TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
     // The troy and avoirdupois captions are the longest: that frame takes the room.
     unitGrid()->setColumnStretch(1, 1);
     unitGrid()->setHorizontalSpacing(6);
-    ActiveEdit = field(1);
+    setActiveEdit(field(1));
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de Peso"));
@@ -137,7 +137,7 @@ TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
 // A typed character is a new update too: no hub is busy.
 char16_t TFormPeso::keyPress(NumericEdit* f, char16_t key)
 {
-    ActiveEdit = f;
+    setActiveEdit(f);
     const char16_t typed = LinkedConverter::keyPress(f, key);
     ClearBusyFlags();
     return typed;
@@ -230,7 +230,7 @@ void TFormPeso::GrainGuard()
     ShowOwnedBox(this, QStringLiteral("Es mucho..."), QStringLiteral("¿Dónde quieres llegar hoy...?"),
                  MessageIcon::Warning);
     NumericEdit* tonne = field(1);
-    ActiveEdit = tonne;
+    setActiveEdit(tonne);
     tonne->setFocus();
     writeText(tonne, QString());
     services().keys->post(tonne, KeypadDigits(QStringLiteral("1")), 100);
@@ -239,9 +239,9 @@ void TFormPeso::GrainGuard()
 void TFormPeso::WeightInvalidNumber()
 {
     ShowOwnedBox(this, QStringLiteral("Oh oh!"),
-                 QStringLiteral("\"") + ActiveEdit->text() + QStringLiteral("\"\nno es un número válido."),
+                 QStringLiteral("\"") + activeEdit()->text() + QStringLiteral("\"\nno es un número válido."),
                  MessageIcon::Error);
-    ActiveEdit->selectAll();
+    activeEdit()->selectAll();
 }
 
 }  // namespace tolvex

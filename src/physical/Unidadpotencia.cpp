@@ -105,7 +105,7 @@ SharedHandlerConverter::Guard TFormPotencia::guardBase(long double watts)
 {
     // Tested on the atm·cm³/hour value before it is stored, so that every value
     // beyond the limit gets this answer, however large.
-    if (ActiveEdit == field(18) || !(watts * kAtmCm3PerHourPerWatt > kLargestAtmCm3PerHour)) return Guard::Pass;
+    if (activeEdit() == field(18) || !(watts * kAtmCm3PerHourPerWatt > kLargestAtmCm3PerHour)) return Guard::Pass;
     ShowOwnedBox(this, QStringLiteral("Vaya!"), QStringLiteral("Demasiada potencia... guapo"), MessageIcon::Warning);
     ClearUnitFields();
     return Guard::Stop;

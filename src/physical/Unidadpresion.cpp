@@ -67,7 +67,7 @@ TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
     }
     unitGrid()->setVerticalSpacing(6);
     unitGrid()->setHorizontalSpacing(6);
-    ActiveEdit = field(1);
+    setActiveEdit(field(1));
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de presión"));
@@ -96,7 +96,7 @@ TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
 
     // The pascal hub.
     on(4, {
-              To(1, {kAtmPerPascal}, D5).unless(Propagating),
+              To(1, {kAtmPerPascal}, D5).unless(propagatingFlag()),
               To(5, {0.01L}, D5).unless(PaHubBusy),
               To(15, {0.001L}, D6).unless(PaHubBusy),
           });
@@ -104,25 +104,25 @@ TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
     on(15, {To(4, {1000}, D6).unless(PaHubBusy)});
 
     // Every other field into the base field.
-    on(2, {To(1, {kAtmPerBar}, D5).unless(Propagating)});
-    on(3, {To(1, {kAtmPerHectopascal}, D5).unless(Propagating)});
-    on(6, {To(1, {kAtmPerMillimetreHg}, D5).unless(Propagating)});
-    on(7, {To(1, {kAtmPerHectopascal, 98.0665L}, D5).unless(Propagating)});
-    on(8, {To(1, {kAtmPerInchHg}, D5).unless(Propagating)});
-    on(9, {To(1, {0.0254L, kAtmPerHectopascal, 98.0665L}, D5).unless(Propagating)});
-    on(10, {To(1, {kAtmPerHectopascal, 980.665L}, D5).unless(Propagating)});
-    on(11, {To(1, {kAtmPerPsi}, D5).unless(Propagating)});
-    on(12, {To(1, {kAtmPerPsi, kPerSquareInchPerSquareFoot}, D5).unless(Propagating)});
-    on(13, {To(1, {kAtmPerMillimetreHg15}, D5).unless(Propagating)});
-    on(14, {To(1, {kAtmPerParisInchHg}, D5).unless(Propagating)});
+    on(2, {To(1, {kAtmPerBar}, D5).unless(propagatingFlag())});
+    on(3, {To(1, {kAtmPerHectopascal}, D5).unless(propagatingFlag())});
+    on(6, {To(1, {kAtmPerMillimetreHg}, D5).unless(propagatingFlag())});
+    on(7, {To(1, {kAtmPerHectopascal, 98.0665L}, D5).unless(propagatingFlag())});
+    on(8, {To(1, {kAtmPerInchHg}, D5).unless(propagatingFlag())});
+    on(9, {To(1, {0.0254L, kAtmPerHectopascal, 98.0665L}, D5).unless(propagatingFlag())});
+    on(10, {To(1, {kAtmPerHectopascal, 980.665L}, D5).unless(propagatingFlag())});
+    on(11, {To(1, {kAtmPerPsi}, D5).unless(propagatingFlag())});
+    on(12, {To(1, {kAtmPerPsi, kPerSquareInchPerSquareFoot}, D5).unless(propagatingFlag())});
+    on(13, {To(1, {kAtmPerMillimetreHg15}, D5).unless(propagatingFlag())});
+    on(14, {To(1, {kAtmPerParisInchHg}, D5).unless(propagatingFlag())});
 }
 
 // Every key, down or typed, starts a new update.
 void TFormPresion::StartKey(NumericEdit* f)
 {
     PaHubBusy = false;
-    Propagating = false;
-    ActiveEdit = f;
+    setPropagating(false);
+    setActiveEdit(f);
 }
 
 void TFormPresion::keyDown(NumericEdit* f, QKeyEvent*) { StartKey(f); }
@@ -146,8 +146,8 @@ void TFormPresion::change(NumericEdit* f)
 // trap: whatever fails there is answered with the window's own "Error" box.
 void TFormPresion::Edit1Change(NumericEdit* f)
 {
-    if (Propagating) return;
-    Propagating = true;  // until the next key
+    if (propagating()) return;
+    setPropagating(true);  // until the next key
     Trapped(
         [&] {
             if (hasKeyboardFocus(f)) {
@@ -170,7 +170,7 @@ void TFormPresion::Edit4Change(NumericEdit* f)
         if (PaHubBusy) return;
         if (!Checked(f)) return;
         if (hasKeyboardFocus(f)) ReadWithMessage(f);
-        if (ParseFailed) {
+        if (parseFailed()) {
             ClearUnitFields();
             return;
         }
@@ -185,7 +185,7 @@ void TFormPresion::FieldChange(NumericEdit* f)
 {
     if ((f->number() != 2 || hasKeyboardFocus(f)) && !Checked(f)) return;
     if (hasKeyboardFocus(f)) ReadWithMessage(f);
-    if (ParseFailed) {
+    if (parseFailed()) {
         ClearUnitFields();
         return;
     }
@@ -200,7 +200,7 @@ void TFormPresion::PascalGuard()
     setValue(4, 0.0);
     setValue(1, 0.0);
     NumericEdit* base = field(1);
-    ActiveEdit = base;
+    setActiveEdit(base);
     writeText(base, QString());
     base->setFocus();
     services().keys->post(base, KeypadDigits(QStringLiteral("1")), 300);
@@ -209,7 +209,7 @@ void TFormPresion::PascalGuard()
 void TFormPresion::PressureInvalidNumber()
 {
     ShowOwnedBox(this, QStringLiteral("Error"),
-                 QStringLiteral("\"") + ActiveEdit->text() + QStringLiteral("\" no es un número válido."),
+                 QStringLiteral("\"") + activeEdit()->text() + QStringLiteral("\" no es un número válido."),
                  MessageIcon::Error);
     ClearUnitFields();
 }

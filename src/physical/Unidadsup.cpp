@@ -157,7 +157,7 @@ bool TFormSup::Read(NumericEdit* f)
 void TFormSup::AreaInvalidNumber()
 {
     ShowOwnedBox(this, QStringLiteral("Error"),
-                 (ActiveEdit ? ActiveEdit->text() : QString()) + QStringLiteral("\nno es un número válido."),
+                 (activeEdit() ? activeEdit()->text() : QString()) + QStringLiteral("\nno es un número válido."),
                  MessageIcon::Information);
     ClearUnitFields();
 }

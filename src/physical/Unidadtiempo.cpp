@@ -77,7 +77,7 @@ StandardConverterSetup timeSetup()
     s.clearKeepsParseFailed = true;
     s.guard = {16, ConverterWindow::OverflowLimit, false, [](StandardConverter& w) {
                    ShowOwnedBox(&w, QStringLiteral("Ohhh..."),
-                                w.ActiveEdit->text() + QStringLiteral(" es todo un numerito!"),
+                                w.activeEdit()->text() + QStringLiteral(" es todo un numerito!"),
                                 MessageIcon::Information);
                }};
     return s;
@@ -98,7 +98,7 @@ void TFormTiempo::fieldRead(NumericEdit* f)
     ShowPlainMessage(QStringLiteral("Este valor excede la capacidad de cálculo,\nlo siento"));
     setValue(kElemental, 0.0);
     NumericEdit* seconds = field(1);
-    ActiveEdit = seconds;
+    setActiveEdit(seconds);
     seconds->setFocus();
     writeText(seconds, QString());
     services().keys->post(seconds, KeypadDigits(QStringLiteral("1")), 100);

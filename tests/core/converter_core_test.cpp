@@ -92,7 +92,7 @@ TEST_P(ProtocolTest, DeletingTheLastCharacterEmptiesEveryField)
         retype(edit(n), QStringLiteral("7"));
         QTest::keyClick(edit(n), Qt::Key_Backspace);
         for (int i = 1; i <= 9; ++i) EXPECT_EQ(text(i), QString()) << "Edit" << i << " after clearing Edit" << n;
-        EXPECT_FALSE(window->ParseFailed);
+        EXPECT_FALSE(window->parseFailed());
     }
 }
 
@@ -109,7 +109,7 @@ TEST_P(ProtocolTest, PastedNonNumberShowsConversionErrorAndEmptiesEverything)
     EXPECT_EQ(shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(shown[0].text, QStringLiteral("\"abc\"\nNo es un número válido.\n"));
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(text(i), QString());
-    EXPECT_FALSE(window->ParseFailed);
+    EXPECT_FALSE(window->parseFailed());
 }
 
 TEST_P(ProtocolTest, PastedNumberBeyondTheRangeStopsTheChangeAndIsReported)

@@ -76,7 +76,7 @@ TEST_P(PrefixesTest, UnitAboveItsLimitStartsAgainFromZero)
         EXPECT_EQ(shown[0].text, QStringLiteral("Este número supera la capacidad de cálculo...\nInténtelo con otro "
                                                 "más chiquito... \nGracias..."));
         EXPECT_TRUE(allZero()) << "Edit" << n;
-        EXPECT_EQ(window->ActiveEdit, edit(kUnit));
+        EXPECT_EQ(window->activeEdit(), edit(kUnit));
         EXPECT_TRUE(edit(kUnit)->hasFocus());
         retype(edit(kUnit), QStringLiteral("2"));
         expectTexts({{kUnit, "2"}, {8, "0.002"}}, QStringLiteral("typing on"));
@@ -88,7 +88,7 @@ TEST_P(PrefixesTest, PastedNonNumberInTheUnitIsReportedAsAFailure)
     retype(edit(kUnit), QStringLiteral("4"));
     paste(kUnit, QStringLiteral("abc"));
     EXPECT_TRUE(allZero());
-    EXPECT_EQ(window->ActiveEdit, edit(kUnit));
+    EXPECT_EQ(window->activeEdit(), edit(kUnit));
     QTRY_COMPARE(recorders().messages.shown.size(), size_t(1));
     const auto shown = takeMessages();
     EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport);
@@ -108,7 +108,7 @@ TEST_P(PrefixesTest, PastedNonNumberInAPrefixEmptiesEveryField)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
     EXPECT_TRUE(allEmpty());
-    EXPECT_FALSE(window->ParseFailed);
+    EXPECT_FALSE(window->parseFailed());
 }
 
 TEST_P(PrefixesTest, EmptyingAnyFieldEmptiesAllFields)
@@ -133,7 +133,7 @@ TEST_P(PrefixesTest, ValueBeyondTheDoubleRangeIsReportedNeverShown)
 TEST_P(PrefixesTest, LayoutCaptionsAndTabOrder)
 {
     EXPECT_TRUE(edit(1)->hasFocus());
-    EXPECT_EQ(window->ActiveEdit, edit(kUnit));
+    EXPECT_EQ(window->activeEdit(), edit(kUnit));
     std::vector<int> tabs;
     for (int n = 1; n <= kUnit; ++n) tabs.push_back(n);
     tabs.push_back(0);

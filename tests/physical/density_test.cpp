@@ -67,7 +67,7 @@ TEST_P(DensityTest, PoundPerCubicYardGuardEmptiesTheWindow)
         // The text the user typed, as the field shows it.
         EXPECT_EQ(shown[0].text, QString::fromLatin1(keys).toUpper() + QStringLiteral(" es todo un numerito!"));
         EXPECT_TRUE(allEmpty()) << "Edit" << n;
-        EXPECT_EQ(window->ActiveEdit, edit(1));
+        EXPECT_EQ(window->activeEdit(), edit(1));
         retype(edit(n), QStringLiteral("1"));
         EXPECT_FALSE(text(n == 1 ? 2 : 1).isEmpty());
     }
@@ -85,9 +85,9 @@ TEST_P(DensityTest, OnlyDeleteAmongNonCharacterKeysMakesAFieldActive)
     // Arrows move the caret of another field without making it active.
     edit(6)->setFocus();
     QTest::keyClick(edit(6), Qt::Key_Home);
-    EXPECT_EQ(window->ActiveEdit, edit(3));
+    EXPECT_EQ(window->activeEdit(), edit(3));
     QTest::keyClick(edit(6), Qt::Key_Delete);
-    EXPECT_EQ(window->ActiveEdit, edit(6));
+    EXPECT_EQ(window->activeEdit(), edit(6));
     expectTexts({{6, "8.5080181"}, {1, "4384.8514327"}, {3, "4.3848514"}});
 }
 
@@ -103,7 +103,7 @@ TEST_P(DensityTest, PastedNonNumberEmptiesEveryField)
         EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
         EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("\"x1\"\n")));
         EXPECT_TRUE(allEmpty()) << "Edit" << n;
-        EXPECT_FALSE(window->ParseFailed);
+        EXPECT_FALSE(window->parseFailed());
     }
 }
 

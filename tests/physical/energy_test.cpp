@@ -81,7 +81,7 @@ TEST_P(EnergyTest, PastedNonNumberAndEmptyFields)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
     EXPECT_TRUE(allEmpty());
-    EXPECT_FALSE(window->ParseFailed);
+    EXPECT_FALSE(window->parseFailed());
 
     for (int n : {1, 2, 28}) {
         retype(edit(n), QStringLiteral("7"));
@@ -95,7 +95,7 @@ TEST_P(EnergyTest, DeleteMakesAFieldActive)
     retype(edit(4), QStringLiteral("12"));
     edit(5)->setFocus();
     QTest::keyClick(edit(5), Qt::Key_Right);
-    EXPECT_EQ(window->ActiveEdit, edit(4));
+    EXPECT_EQ(window->activeEdit(), edit(4));
     edit(5)->setCursorPosition(0);
     QTest::keyClick(edit(5), Qt::Key_Delete);  // 12000 -> 2000 Wh
     expectTexts({{5, "2000"}, {1, "7200000"}, {4, "2"}});

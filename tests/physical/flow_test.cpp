@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(allEmpty()) << context.toStdString();
         QTRY_COMPARE(text(20), localised(QStringLiteral("543.439650565334")));
         expectTexts(kOneLitrePerSecond, context);
-        EXPECT_EQ(window->ActiveEdit, edit(1));
+        EXPECT_EQ(window->activeEdit(), edit(1));
         EXPECT_TRUE(edit(1)->hasFocus());
     }
 

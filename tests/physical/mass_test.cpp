@@ -84,7 +84,7 @@ TEST_P(MassTest, OxygenScaleGuardEmptiesTheWindow)
         retype(edit(n), localised(QString::fromLatin1(keys)));
         expectGuardBox();
         EXPECT_TRUE(allEmpty()) << "after Edit" << n;
-        EXPECT_EQ(window->ActiveEdit, edit(2));
+        EXPECT_EQ(window->activeEdit(), edit(2));
         // The window goes on working from any field.
         retype(edit(30), QStringLiteral("1"));
         expectTexts({{2, "6.35029318"}, {14, "14"}});
@@ -138,7 +138,7 @@ TEST_P(MassTest, PastedNonNumberEmptiesEveryField)
         EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
         EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("\"abc\"\n"))) << shown[0].text.toStdString();
         EXPECT_TRUE(allEmpty()) << "after pasting into Edit" << n;
-        EXPECT_FALSE(window->ParseFailed);
+        EXPECT_FALSE(window->parseFailed());
         retype(edit(n), QStringLiteral("1"));
         EXPECT_FALSE(text(n == 2 ? 1 : 2).isEmpty());
     }
@@ -146,7 +146,7 @@ TEST_P(MassTest, PastedNonNumberEmptiesEveryField)
 
 TEST_P(MassTest, LayoutCaptionsAndTabOrder)
 {
-    EXPECT_EQ(window->ActiveEdit, edit(1));
+    EXPECT_EQ(window->activeEdit(), edit(1));
     ExpectWindowLayout(*window, QStringLiteral("Unidades de masa"), QSize(730, 383),
                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 28, 29,
                         30, 0, 25});

@@ -29,7 +29,7 @@ protected:
         ASSERT_EQ(shown.size(), 1u) << context.toStdString();
         EXPECT_EQ(shown[0].kind, MessageKind::Plain);
         EXPECT_EQ(shown[0].text, QStringLiteral("Este valor excede la capacidad de cálculo,\nlo siento"));
-        EXPECT_EQ(window->ActiveEdit, edit(1));
+        EXPECT_EQ(window->activeEdit(), edit(1));
         EXPECT_TRUE(edit(1)->hasFocus());
         QTRY_COMPARE(text(1), QStringLiteral("1"));
         expectTexts(kOneSecond, context);
@@ -120,7 +120,7 @@ TEST_P(TimeTest, PastedNonNumberEmptiesEveryField)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Error de conversión"));
     EXPECT_TRUE(allEmpty());
-    EXPECT_FALSE(window->ParseFailed);
+    EXPECT_FALSE(window->parseFailed());
 }
 
 TEST_P(TimeTest, ValueBeyondTheDoubleRangeIsReportedNeverShown)
