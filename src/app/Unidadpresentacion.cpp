@@ -4,6 +4,7 @@
 #include "core/services.h"
 #include "documents.h"
 #include "tray.h"
+#include "unit_finder.h"
 #include "web_helper.h"
 #include "tolvex_settings.h"
 
@@ -149,6 +150,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
         if (auto* a = findChild<QAction*>(QLatin1String(name))) a->setVisible(!calculatorPath_.isEmpty());
     }
     wireCommands();
+    AddUnitFinderCommand(this);
     setFixedSize(sizeHint().expandedTo(QSize(634, 394 + menuBar()->sizeHint().height())));
     CentreOnScreen(this);
 }
@@ -529,6 +531,22 @@ void TFormPrincipal::RunToolWindow(const ToolFactory& factory, ToolVariant varia
         }
     }
     if (!failure.isNull() && variant != ToolVariant::Guarded) ReportError(failure);
+}
+
+void TFormPrincipal::OpenToolWindow(const QString& command, const std::function<void(QDialog*)>& landing)
+{
+    const ToolCommand* found = nullptr;
+    for (const ToolCommand& c : kToolCommands)
+        if (command == QLatin1String(c.name)) found = &c;
+    const ToolFactory factory = found ? FindTool(command) : ToolFactory();
+    if (!factory) return;
+    RunToolWindow(
+        [factory, landing](QWidget* owner) {
+            QDialog* tool = factory(owner);
+            if (landing) WhenFirstShown(tool, [tool, landing] { landing(tool); });
+            return tool;
+        },
+        found->variant);
 }
 
 namespace {

@@ -37,6 +37,9 @@ public:
     QString calculatorPath() const { return calculatorPath_; }
 
     void RunToolWindow(const ToolFactory& factory, ToolVariant variant);
+    // Opens the tool window of a menu command as the command does (same variant),
+    // then runs `landing` on it just after it has shown.
+    void OpenToolWindow(const QString& command, const std::function<void(QDialog*)>& landing);
     void LaunchCalculator();
 
     // Minimising hides the program to the notification area, after the notice of

@@ -31,6 +31,8 @@ struct LandingTarget {
     std::string control;             // the field, grid, table or list that takes the focus
     int row = -1;                    // list or table row, grid row; -1 for none
     int column = -1;                 // grid column; -1 for none
+    std::string item;                // a list or table row found by the text of one of its cells
+    bool press = false;              // the control is pressed once it has the focus (a table row panel)
 };
 
 struct CatalogueEntry {

@@ -1,5 +1,6 @@
 #include "Unidadandalucia.h"
 
+#include "andalucia_pages.h"
 #include "andalucia_rules.h"
 #include "historic_widgets.h"
 
@@ -131,16 +132,16 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setAccessibleName(QStringLiteral("Páginas principales"));
     {
-        auto [page, row] = setsPage(QStringLiteral("TabSheet9"));
+        auto [page, row] = setsPage(QLatin1String(andalucia::kLengthWeightCapacityPage.sheet));
         addSet(1, row);
         addSet(2, row);
         QVBoxLayout* third = addSet(3, row);
         third->addWidget(footnote(QStringLiteral("Label6"), QStringLiteral("(1) También llamada Arroba"), page));
         row->addStretch();
-        PageControl2->addTab(page, QStringLiteral("Longitud - Peso - Capacidad"));
+        PageControl2->addTab(page, QString::fromUtf8(andalucia::kLengthWeightCapacityPage.title));
     }
     {
-        auto [page, row] = setsPage(QStringLiteral("TabSheet8"));
+        auto [page, row] = setsPage(QLatin1String(andalucia::kSurfaceVolumePage.sheet));
         QVBoxLayout* fourth = addSet(4, row);
         fourth->addWidget(footnote(QStringLiteral("Label9"), QStringLiteral("(1) Unidad de regadío"), page));
         addSet(5, row);
@@ -149,24 +150,18 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
             FillPage(andalucia::SetNumber(4));
             FillPage(andalucia::SetNumber(5));
         };
-        PageControl2->addTab(page, QStringLiteral("Superficie - Volumen"));
+        PageControl2->addTab(page, QString::fromUtf8(andalucia::kSurfaceVolumePage.title));
     }
     auto* principal = new QWidget;
-    principal->setObjectName(QStringLiteral("TabSheet1"));
+    principal->setObjectName(QLatin1String(andalucia::kPrincipalPage.sheet));
     auto* principalLayout = new QVBoxLayout(principal);
     principalLayout->setContentsMargins(2, 2, 2, 2);
     principalLayout->addWidget(PageControl2);
-    PageControl1->addTab(principal, QStringLiteral("Principales"));
+    PageControl1->addTab(principal, QString::fromUtf8(andalucia::kPrincipalPage.title));
 
     // One page a set for the other six.
-    const struct {
-        int set;
-        const char* sheet;
-        const char* title;
-    } single[] = {{6, "TabSheet2", "Longitud"}, {7, "TabSheet3", "Peso"},  {8, "TabSheet4", "Vinos y Licores"},
-                  {9, "TabSheet5", "Áridos"},   {10, "TabSheet6", "Aceite"}, {11, "TabSheet7", "Agrarias"}};
-    for (const auto& s : single) {
-        auto [page, row] = setsPage(QString::fromLatin1(s.sheet));
+    for (const andalucia::SetPage& s : andalucia::kSetPages) {
+        auto [page, row] = setsPage(QLatin1String(s.tab.sheet));
         addSet(s.set, row);
         if (s.set == 11) {
             SpeedButton1 = MakePictureButton(QStringLiteral("SpeedButton1"), QStringLiteral("Aclaración"), page);
@@ -176,7 +171,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
         row->addStretch();
         const int number = s.set;
         page->onShown = [this, number] { FillPage(andalucia::SetNumber(number)); };
-        PageControl1->addTab(page, QString::fromUtf8(s.title));
+        PageControl1->addTab(page, QString::fromUtf8(s.tab.title));
     }
 
     for (QVBoxLayout* column : setColumns) column->addStretch();

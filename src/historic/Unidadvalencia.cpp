@@ -1,6 +1,7 @@
 #include "Unidadvalencia.h"
 
 #include "historic_widgets.h"
+#include "valencia_pages.h"
 #include "valencia_rules.h"
 
 #include <QGridLayout>
@@ -60,7 +61,7 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
         return edit;
     };
     // A page with one group: the base field, then the unit fields, and its text box.
-    auto addPage = [&](const char* title, const Group& g, int memoNumber) {
+    auto addPage = [&](const Group& g, int memoNumber) {
         auto* page = new QWidget;
         auto* grid = new QGridLayout(page);
         grid->setVerticalSpacing(4);
@@ -74,15 +75,15 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
             grid->addWidget(memo, 0, 3, row, 1);
         }
         grid->setColumnStretch(2, 0);
-        PageControl1->addTab(page, QString::fromUtf8(title));
+        PageControl1->addTab(page, QString::fromUtf8(g.name));
         return grid;
     };
 
-    addPage("Longitud", groups[0], 1);
-    QGridLayout* agrarias = addPage("Agrarias", groups[1], 0);
-    addPage("Superficie", groups[2], 2);
-    addPage("Volumen", groups[3], 3);
-    addPage("Peso", groups[4], 4);
+    addPage(groups[0], 1);
+    QGridLayout* agrarias = addPage(groups[1], 0);
+    addPage(groups[2], 2);
+    addPage(groups[3], 3);
+    addPage(groups[4], 4);
 
     // The land fanega's size, shown on its field and caption.
     const QString fanegaHint = QStringLiteral("Fanega superficial de 1012 ½ varas valencianas cuadradas");
@@ -95,8 +96,8 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
     // Wine and oil, each in its own frame.
     auto* liquids = new QWidget;
     auto* liquidsLayout = new QHBoxLayout(liquids);
-    auto addFrame = [&](const char* name, const char* title, const Group& g) {
-        auto* box = new QGroupBox(QString::fromUtf8(title), liquids);
+    auto addFrame = [&](const char* name, const Group& g) {
+        auto* box = new QGroupBox(QString::fromUtf8(g.name), liquids);
         box->setObjectName(QString::fromUtf8(name));
         auto* grid = new QGridLayout(box);
         int row = 0;
@@ -105,9 +106,9 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
         grid->setRowStretch(row, 1);
         liquidsLayout->addWidget(box);
     };
-    addFrame("GroupBox1", "Vino", groups[5]);
-    addFrame("GroupBox2", "Aceite", groups[6]);
-    PageControl1->addTab(liquids, QStringLiteral("Líquidos"));
+    addFrame("GroupBox1", groups[valencia::kFirstLiquidGroup]);
+    addFrame("GroupBox2", groups[valencia::kFirstLiquidGroup + 1]);
+    PageControl1->addTab(liquids, QString::fromUtf8(valencia::kLiquidsPage));
 
     QPushButton* back = addBackButton();
     back->setObjectName(QStringLiteral("BitBtn1"));

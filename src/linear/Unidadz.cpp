@@ -2,6 +2,7 @@
 
 #include "core/converter_core.h"
 #include "core/widgets.h"
+#include "shoe_table.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace tolvex {
 
 namespace {
@@ -21,32 +24,7 @@ constexpr int kRowHeight = 25;
 constexpr int kHeaderWidth = 177;
 constexpr int kCellWidth = 57;
 
-struct Row {
-    const char* header;
-    int headerPanel;
-    int panels[8];
-    const char* values[8];
-    bool european;
-};
-
-// First block, then the second; an empty text is an empty cell.
-const Row kFirstBlock[] = {
-    {"Sistema Métrico Europeo", 1, {2, 5, 6, 7, 8, 9, 10, 11}, {"36", "37", "38", "39", "40", "41", "42", "43"}, true},
-    {"De Mujeres", 4, {3, 12, 13, 14, 15, 16, 17, 18},
-     {"5 1/2", "6 - 6 1/2", "7 - 7 1/2", "8 - 8 1/2", "9", "9 1/2", "10 - 10 1/2", "11"}, false},
-    {"De Hombres", 20, {32, 36, 40, 44, 48, 52, 56, 60}, {"", "", "", "6 - 6 1/2", "7", "7 1/2 - 8", "8 1/2", "9"},
-     false},
-    {"Aprox. en centímetros", 19, {33, 37, 41, 45, 49, 53, 57, 61},
-     {"22 1/2", "22 3/4", "23 3/4", "24 1/2", "25 1/4", "25 3/4", "26 1/4", "27"}, false},
-};
-const Row kSecondBlock[] = {
-    {"Sistema Métrico Europeo", 22, {24, 25, 26, 27, 28, 29, 30, 31}, {"44", "45", "46", "47", "48", "49", "50", ""},
-     true},
-    {"De Hombres", 21, {34, 38, 42, 46, 50, 54, 58, 62},
-     {"9 1/2 - 10", "10 1/2 - 11", "11 1/2 - 12", "12 1/2", "13 - 13 1/2", "14 - 14 1/2", "15", ""}, false},
-    {"Aprox. en centímetros", 23, {35, 39, 43, 47, 51, 55, 59, 63},
-     {"27 1/2", "28", "28 3/4", "30", "30 1/2", "31 1/2", "32", ""}, false},
-};
+using shoes::Row;
 
 QLabel* makeCell(int number, const QString& text, int width, bool bold, bool navy, Qt::Alignment alignment,
                  QWidget* parent)
@@ -111,9 +89,9 @@ TFZapatos::TFZapatos(QWidget* owner) : QDialog(owner)
             }
         }
     };
-    addBlock(kFirstBlock, 4);
+    addBlock(shoes::kFirstBlock, static_cast<int>(std::size(shoes::kFirstBlock)));
     table->setRowMinimumHeight(gridRow++, 8);
-    addBlock(kSecondBlock, 3);
+    addBlock(shoes::kSecondBlock, static_cast<int>(std::size(shoes::kSecondBlock)));
 
     BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

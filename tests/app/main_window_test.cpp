@@ -53,6 +53,7 @@ TEST_F(MainWindowTest, MenuCaptionsAndAccessKeys)
     const QStringList expected{
         "&Archivo", "  Donaciones", "  Cómo personalizar...", "  &Salir",
         "Unidades de medida",
+        "  Buscar unidad...", "  -",
         "  &Numeración", "    Prefijos", "    -", "    Base de numeración", "    Romanos", "    A letras",
         "  Geometría", "    Ángulos planos", "    Funciones Trigonométricas",
         "  -",

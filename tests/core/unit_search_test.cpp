@@ -221,7 +221,7 @@ TEST(UnitCatalogue, KeepsEntriesAsGiven)
 {
     CatalogueEntry entry = Entry(EntryKind::HistoricUnit, "Arroba aceite", kAndalucia,
                                  {"Principales", "Longitud - Peso - Capacidad"});
-    entry.target = {"Medidas antiguas de Andalucía", {"TabSheet1", "TabSheet3"}, "StringGrid3", 1, 2};
+    entry.target = {"Medidas antiguas de Andalucía", {"TabSheet1", "TabSheet3"}, "StringGrid3", 1, 2, {}, false};
     const UnitCatalogue catalogue({Entry(EntryKind::UnitField, "arroba", kWeight), entry});
     ASSERT_EQ(catalogue.size(), 2u);
     const std::vector<SearchHit> hits = catalogue.search("aceite");

@@ -1,0 +1,68 @@
+// "Buscar unidad": a search field over the catalogue of every unit and window,
+// with the results listed as the user types; choosing one opens its window as its
+// menu command does and puts the keyboard focus on the unit.
+#pragma once
+
+#include "core/unit_search.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QListView;
+class QMenuBar;
+
+namespace tolvex {
+
+class TFormPrincipal;
+class FinderResults;
+
+class UnitFinder : public QDialog {
+    Q_OBJECT
+public:
+    UnitFinder(const UnitCatalogue& catalogue, QWidget* owner = nullptr);
+    ~UnitFinder() override;
+
+    QLineEdit* Edit1 = nullptr;     // the search text
+    QListView* ListBox1 = nullptr;  // the results, best first
+
+    // The results of the current text, best first.
+    const std::vector<SearchHit>& hits() const;
+    // The entry chosen with Enter or a double click, or nullptr while none is.
+    const CatalogueEntry* chosen() const { return chosen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void search();
+    void choose(int row);
+
+    const UnitCatalogue& catalogue_;
+    FinderResults* results_ = nullptr;
+    const CatalogueEntry* chosen_ = nullptr;
+};
+
+// The catalogue of the program, built from the tables the windows are made from
+// the first time it is asked for, with the tool commands of `bar`.
+const UnitCatalogue& FinderCatalogue(const QMenuBar* bar);
+
+// Puts the control of a tool window where `target` says, once the window shows:
+// the tab pages that hold it shown, the keyboard focus on it, its text selected, or
+// its grid cell, table row or list row current.
+void LandOn(QDialog* window, const LandingTarget& target);
+
+// Runs `action` once, just after `window` has first been shown (and has given
+// its own initial focus).
+void WhenFirstShown(QWidget* window, std::function<void()> action);
+
+// The command "Buscar unidad..." (Ctrl+F, also Ctrl+K) at the top of the main
+// window's "Unidades de medida" menu, with a separator below it.
+void AddUnitFinderCommand(TFormPrincipal* main);
+
+// Opens the finder over the main window; the chosen result's window follows.
+void RunUnitFinder(TFormPrincipal* main);
+
+}  // namespace tolvex
