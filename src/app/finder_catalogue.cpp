@@ -11,6 +11,7 @@
 #include "historic/valencia_pages.h"
 #include "historic/valencia_rules.h"
 #include "linear/shoe_table.h"
+#include "numeration/angle_units.h"
 
 #include <QAction>
 #include <QMenu>
@@ -182,6 +183,14 @@ void AddCables(EntryWriter& w)
     }
 }
 
+void AddAngles(EntryWriter& w)
+{
+    // The split of the degree value has signs for captions, found through the
+    // degree field above it.
+    int number = 1;
+    for (const char* caption : angles::kUnitCaptions) w.field(EntryKind::UnitField, number++, caption);
+}
+
 void AddResistorColours(EntryWriter& w)
 {
     for (const electrical::BandColour& c : electrical::BandColours) w.add(EntryKind::ResistorColour, c.name);
@@ -280,6 +289,7 @@ std::vector<CatalogueEntry> FinderEntries(const std::vector<FinderCommand>& comm
         const QString& name = command.name;
         if (name == QLatin1String("MedidasantiguasdeAndaluca1")) AddAndalucia(w);
         else if (name == QLatin1String("MedidasantiguasdeValencia1")) AddValencia(w);
+        else if (name == QLatin1String("ngulosplanos1")) AddAngles(w);
         else if (name == QLatin1String("Cnicas1")) AddAnalytes(w);
         else if (name == QLatin1String("Cables1")) AddCables(w);
         else if (name == QLatin1String("CdigoResistencias1")) AddResistorColours(w);

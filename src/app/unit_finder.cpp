@@ -130,6 +130,17 @@ void UnitFinder::choose(int row)
     accept();
 }
 
+bool UnitFinder::event(QEvent* event)
+{
+    // Escape is this window's own key: the main window's Escape, which ends the
+    // program, must not take it.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
 bool UnitFinder::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
@@ -272,11 +283,17 @@ void AddUnitFinderCommand(TFormPrincipal* main)
 
 void RunUnitFinder(TFormPrincipal* main)
 {
+    // One finder at a time: its shortcuts stay the main window's while it runs.
+    static bool running = false;
+    if (running) return;
     const UnitCatalogue& catalogue = FinderCatalogue(main->menuBar());
     LandingTarget target;
     {
+        running = true;
         UnitFinder finder(catalogue, main);
-        if (finder.exec() != QDialog::Accepted || !finder.chosen()) return;
+        const bool accepted = finder.exec() == QDialog::Accepted && finder.chosen();
+        running = false;
+        if (!accepted) return;
         target = finder.chosen()->target;
     }
     main->OpenToolWindow(QString::fromStdString(target.command),

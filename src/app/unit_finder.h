@@ -34,6 +34,7 @@ public:
     const CatalogueEntry* chosen() const { return chosen_; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace tolvex {
 
@@ -197,6 +198,26 @@ void SplitCaption(std::string_view caption, std::string_view& head, std::string_
     head = head.substr(0, open);
 }
 
+// The folded text with the words for cubic and square read as the powers they
+// stand for: "metro cubico" -> "metro 3", "pies cuadrados" -> "pies 2".
+std::string WithPowersAsDigits(std::string_view folded)
+{
+    static constexpr std::string_view kCubic[] = {"cubico", "cubica", "cubicos", "cubicas"};
+    static constexpr std::string_view kSquare[] = {"cuadrado", "cuadrada", "cuadrados", "cuadradas"};
+    std::string out;
+    out.reserve(folded.size());
+    for (std::size_t start = 0; start < folded.size();) {
+        const std::size_t blank = std::min(folded.find(' ', start), folded.size());
+        const std::string_view word = folded.substr(start, blank - start);
+        if (!out.empty()) out += ' ';
+        if (std::find(std::begin(kCubic), std::end(kCubic), word) != std::end(kCubic)) out += '3';
+        else if (std::find(std::begin(kSquare), std::end(kSquare), word) != std::end(kSquare)) out += '2';
+        else out += word;
+        start = blank + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string NormalizeSearchText(std::string_view text)
@@ -239,12 +260,16 @@ UnitCatalogue::UnitCatalogue(std::vector<CatalogueEntry> entries) : entries_(std
     folded_.reserve(entries_.size());
     for (const CatalogueEntry& entry : entries_) {
         Folded folded;
-        const auto addName = [&](std::string_view name) {
-            std::string text = NormalizeSearchText(name);
+        const auto addFoldedName = [&](std::string text) {
             if (text.empty()) return;
             for (const std::string& known : folded.names)
                 if (known == text) return;
             folded.names.push_back(std::move(text));
+        };
+        const auto addName = [&](std::string_view name) {
+            const std::string text = NormalizeSearchText(name);
+            addFoldedName(text);
+            addFoldedName(WithPowersAsDigits(text));
         };
         const auto addWords = [&](std::string_view text) {
             const std::string words = NormalizeSearchText(text);
@@ -272,6 +297,7 @@ std::vector<SearchHit> UnitCatalogue::search(std::string_view query) const
     const std::string folded = NormalizeSearchText(query);
     std::vector<SearchHit> hits;
     if (folded.empty()) return hits;
+    const std::string powers = WithPowersAsDigits(folded);
 
     // Each query word as " word", to be found at the start of a word.
     std::vector<std::string> atWordStart;
@@ -298,11 +324,11 @@ std::vector<SearchHit> UnitCatalogue::search(std::string_view query) const
         if (!everyWordInside) continue;
         MatchRank rank = everyWordStarts ? MatchRank::WordPrefix : MatchRank::Anywhere;
         for (const std::string& name : entry.names) {
-            if (name == folded) {
+            if (name == folded || name == powers) {
                 rank = MatchRank::WholeCaption;
                 break;
             }
-            if (StartsWith(name, folded)) rank = MatchRank::CaptionPrefix;
+            if (StartsWith(name, folded) || StartsWith(name, powers)) rank = MatchRank::CaptionPrefix;
         }
         byRank[static_cast<std::size_t>(rank)].push_back(i);
     }

@@ -82,7 +82,10 @@ struct SearchHit {
 //
 // The names of an entry are its caption, the caption without a closing part in
 // brackets or parentheses ("libra av.[lb]" -> "libra av."), the abbreviation in
-// those square brackets ("lb") and each alias. Its words are the words of its
+// those square brackets ("lb") and each alias, each also with its words for cubic
+// and square read as the powers ("metro cúbico" is also "metro 3", so that
+// "metro³" names it whole); a query is compared with the names both as typed and
+// read the same way. Its words are the words of its
 // caption, aliases and places; the window title is not among them (the window is
 // an entry of its own).
 class UnitCatalogue {

@@ -1,6 +1,7 @@
 #include "Unidadangulo.h"
 
 #include "angle_rules.h"
+#include "angle_units.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace tolvex {
 
@@ -57,13 +60,12 @@ void AnglePie::paintEvent(QPaintEvent*)
 
 TFormAngulo::TFormAngulo(QWidget* owner) : ConverterWindow(owner)
 {
-    const char* const captions[] = {"radián", "grado sexagesimal [°]", "minuto sexagesimal [']",
-                                    "segundo sexagesimal ['']", "grado centesimal [g]", "revolución", "recto"};
     QGridLayout* grid = unitGrid();
     std::vector<NumericEdit*> order;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(angles::kUnitCaptions)); ++i) {
         QLabel* label = nullptr;
-        NumericEdit* f = addUnitField(i + 1, QString::fromUtf8(captions[i]), colours::navy, grid, i, 0, &label);
+        NumericEdit* f =
+            addUnitField(i + 1, QString::fromUtf8(angles::kUnitCaptions[i]), colours::navy, grid, i, 0, &label);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(label->sizeHint().width());
         f->setMinimumWidth(110);
@@ -76,10 +78,10 @@ TFormAngulo::TFormAngulo(QWidget* owner) : ConverterWindow(owner)
     right->addWidget(Gauge1, 0, Qt::AlignHCenter);
     auto* split = new QHBoxLayout;
     split->setSpacing(2);
-    const char* const signs[] = {"°", "'", "''"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(angles::kSplitSigns)); ++i) {
         QLabel* label = nullptr;
-        NumericEdit* f = addUnitField(8 + i, QString::fromUtf8(signs[i]), colours::navy, nullptr, 0, 0, &label);
+        NumericEdit* f = addUnitField(angles::kFirstSplitField + i, QString::fromUtf8(angles::kSplitSigns[i]),
+                                      colours::navy, nullptr, 0, 0, &label);
         f->setMinimumWidth(36);
         f->setMaximumWidth(i == 2 ? 62 : 44);
         split->addWidget(f);

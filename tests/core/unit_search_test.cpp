@@ -203,6 +203,10 @@ TEST(UnitCatalogue, RankOfEachHit)
     const Case cases[] = {
         {"metro cubico", {MatchRank::WholeCaption, MatchRank::Anywhere}},
         {"metro cubico m3", {MatchRank::WholeCaption, MatchRank::Anywhere}},
+        // "cúbico" in a caption is also read as the power it stands for.
+        {"metro³", {MatchRank::WholeCaption, MatchRank::Anywhere}},
+        {"decimetro 3", {MatchRank::WholeCaption}},
+        {"decímetro³ [dm", {MatchRank::CaptionPrefix}},
         {"gal", {MatchRank::WholeCaption, MatchRank::WholeCaption}},
         {"galon imp", {MatchRank::CaptionPrefix}},
         {"imp galon", {MatchRank::WordPrefix}},
