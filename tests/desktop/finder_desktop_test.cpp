@@ -1,0 +1,160 @@
+// The unit finder on a real X server: Ctrl+F in the main window, the name typed,
+// Enter; the unit's window opens with the keyboard focus in the unit's field, its
+// text selected, and a number typed then converts at once. Every key comes
+// through the X server.
+#include "desktop_support.h"
+
+#include "app/Unidadpresentacion.h"
+#include "app/unit_finder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tolvex;
+using namespace tolvex::desktop;
+
+namespace {
+
+TFormPrincipal* MainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TFormPrincipal*>(w)) return main;
+    return nullptr;
+}
+
+// Sends keys through the X server without waiting: the program is inside a modal
+// window's loop meanwhile.
+void SendThroughX(const QStringList& arguments) { QProcess::startDetached(QStringLiteral("xdotool"), arguments); }
+
+// One step of the flow, polled every 20 ms from whatever loop runs.
+struct Flow {
+    int step = 0;
+    bool done = false;
+    QString failure;
+    QString finderTitle, toolTitle, focused, selected, typed, converted;
+};
+
+TEST_F(DesktopTest, FinderOpensWithCtrlFAndLandsOnTheField)
+{
+    TFormPrincipal* main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    main->raise();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+    Flow flow;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (++ticks > 1000 && !flow.done) {  // twenty seconds
+            flow.failure = QStringLiteral("stopped at step %1").arg(flow.step);
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            flow.done = true;
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* finder = qobject_cast<UnitFinder*>(modal);
+        switch (flow.step) {
+        case 0:  // the finder is open and active: the name, typed
+            if (!finder || QApplication::activeWindow() != finder) return;
+            flow.finderTitle = finder->windowTitle();
+            SendThroughX({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                          QStringLiteral("galon imperial")});
+            flow.step = 1;
+            return;
+        case 1:  // every letter has come: Enter
+            if (!finder || finder->Edit1->text() != QLatin1String("galon imperial")) return;
+            SendThroughX({QStringLiteral("key"), QStringLiteral("Return")});
+            flow.step = 2;
+            return;
+        case 2:  // the window is open and active with a field in focus
+            if (!modal || finder || QApplication::activeWindow() != modal || !QApplication::focusWidget()) return;
+            // The landing comes once the window has shown; give it a moment more.
+            flow.step = 3;
+            return;
+        case 3: {
+            flow.toolTitle = modal->windowTitle();
+            QWidget* focus = QApplication::focusWidget();
+            flow.focused = focus ? focus->objectName() : QString();
+            if (auto* edit = qobject_cast<QLineEdit*>(focus)) flow.selected = edit->selectedText();
+            SendThroughX({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("2")});
+            flow.step = 4;
+            return;
+        }
+        case 4: {  // the number has come: the other fields follow
+            auto* field = modal ? modal->findChild<QLineEdit*>(QStringLiteral("Edit7")) : nullptr;
+            if (!field || field->text() == QLatin1String("0")) return;
+            flow.typed = field->text();
+            if (auto* litres = modal->findChild<QLineEdit*>(QStringLiteral("Edit16"))) flow.converted = litres->text();
+            modal->close();
+            flow.step = 5;
+            return;
+        }
+        case 5:
+            if (modal) return;
+            flow.done = true;
+            return;
+        }
+    });
+    poll.start();
+    SendThroughX({QStringLiteral("key"), QStringLiteral("ctrl+f")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flow.done; }, 30000));
+    poll.stop();
+
+    EXPECT_TRUE(flow.failure.isEmpty()) << flow.failure.toStdString();
+    EXPECT_EQ(flow.finderTitle, QStringLiteral("Buscar unidad"));
+    EXPECT_EQ(flow.toolTitle, QStringLiteral("Unidades de volumen y capacidad"));
+    EXPECT_EQ(flow.focused, QStringLiteral("Edit7"));
+    EXPECT_EQ(flow.selected, QStringLiteral("0"));
+    EXPECT_EQ(flow.typed, QStringLiteral("2"));
+    // The litre field has followed the two gallons.
+    EXPECT_TRUE(flow.converted.startsWith(QStringLiteral("9.09"))) << flow.converted.toStdString();
+    main->hide();
+}
+
+// Ctrl+K opens it too; Escape closes the finder alone: the main window, whose own
+// Escape ends the program, stays.
+TEST_F(DesktopTest, FinderOpensWithCtrlKAndEscapeClosesItAlone)
+{
+    TFormPrincipal* main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    main->raise();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    bool closed = false;
+    const QMetaObject::Connection watch = QObject::connect(main, &TFormPrincipal::closed, [&] { closed = true; });
+
+    bool opened = false, gone = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* finder = qobject_cast<UnitFinder*>(QApplication::activeModalWidget());
+        if (!opened && finder && QApplication::activeWindow() == finder) {
+            opened = true;
+            SendThroughX({QStringLiteral("key"), QStringLiteral("Escape")});
+        } else if (opened && !finder) {
+            gone = true;
+        }
+    });
+    poll.start();
+    SendThroughX({QStringLiteral("key"), QStringLiteral("ctrl+k")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone; }, 15000));
+    poll.stop();
+    if (auto* left = qobject_cast<UnitFinder*>(QApplication::activeModalWidget())) left->close();
+    QTest::qWait(200);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(closed) << "Escape closed the main window";
+    EXPECT_TRUE(main->isVisible());
+    QObject::disconnect(watch);
+    main->hide();
+}
+
+}  // namespace
