@@ -167,7 +167,7 @@ bool TFormGraf::Complete(const NumericEdit* f) const
 
 bool TFormGraf::Read(NumericEdit* f)
 {
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (!r.ok()) {
         ReportError(QStringLiteral("\"") + f->text() + QStringLiteral("\" no es un número válido."));
         return false;

@@ -163,7 +163,7 @@ void TFormPeso::Edit1Change(NumericEdit* f)
 {
     if (!hasKeyboardFocus(f)) return;
     if (!Checked(f)) return;
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (r.status == ConvertStatus::NotANumber) {
         WeightInvalidNumber();
         return;
