@@ -183,8 +183,8 @@ void TFormVol::EraseUpToCaret()
     auto* focused = qobject_cast<NumericEdit*>(QApplication::focusWidget());
     if (!focused || focused->window() != this) return;
     services().keys->post(focused,
-                          {KeyStroke{Qt::Key_Home, Qt::ShiftModifier, QString()},
-                           KeyStroke{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}},
+                          {KeyStroke{.key = Qt::Key_Home, .modifiers = Qt::ShiftModifier, .text = QString()},
+                           KeyStroke{.key = Qt::Key_Backspace, .modifiers = Qt::NoModifier, .text = QStringLiteral("\b")}},
                           0);
 }
 
