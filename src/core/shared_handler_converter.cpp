@@ -139,14 +139,13 @@ void SharedHandlerConverter::change(NumericEdit* f)
 
 double SharedHandlerConverter::readText(const NumericEdit* f)
 {
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     switch (r.status) {
     case ConvertStatus::Ok: return r.value;
     case ConvertStatus::NotANumber: throw InvalidText{};
     case ConvertStatus::OutOfRange: break;
     }
-    throw InvalidText{QStringLiteral("\"") + f->text() +
-                      QStringLiteral("\" está fuera del intervalo de los números de coma flotante.")};
+    throw InvalidText{OutOfRangeDescription(f->text())};
 }
 
 SharedHandlerConverter::Guard SharedHandlerConverter::guardBase(long double) { return Guard::Pass; }

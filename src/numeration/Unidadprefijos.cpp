@@ -71,7 +71,7 @@ TFormPrefijos::TFormPrefijos(QWidget* owner) : StandardConverter(owner, prefixSe
 // not a number starts the window again from 0 and is then reported as a failure.
 bool TFormPrefijos::readBase(NumericEdit* base)
 {
-    const ConvertResult r = ConvertText(base->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(base);
     if (r.ok()) {
         setValue(kUnit, r.value);
         return true;
