@@ -26,7 +26,8 @@ StandardConverterSetup PrefixUnits()
     StandardConverterSetup s;
     s.caption = QStringLiteral("Prefijos");
     s.units = {
-        {.place = {.number = kUnit, .caption = QStringLiteral("unidad"), .column = 0, .row = 10, .colour = colours::blue},
+        {.place = {.number = kUnit, .caption = QStringLiteral("unidad"), .column = 0, .row = 10,
+                   .colour = colours::blue},
          .toBase = [](double v) { return static_cast<long double>(v); },
          .display = Plain, .baseDisplay = Plain},
         prefixUnit(1, "yotta [Y]", 0, 0, 1e24L, 1e-24L),

@@ -53,10 +53,9 @@ StandardConverterSetup DensityUnits()
     s.keyPressActivates = true;
     s.clearKeepsParseFailed = true;
     s.guard = {.number = 12, .message = [](StandardConverter& w) {
-                   ShowOwnedBox(&w, QStringLiteral("Ohhh..."),
-                                w.activeEdit()->text() + QStringLiteral(" es todo un numerito!"),
-                                MessageIcon::Information);
-               }};
+        ShowOwnedBox(&w, QStringLiteral("Ohhh..."), w.activeEdit()->text() + QStringLiteral(" es todo un numerito!"),
+                     MessageIcon::Information);
+    }};
     return s;
 }
 

@@ -68,10 +68,9 @@ StandardConverterSetup MassUnits()
     s.tabOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 28, 29, 30, 0, 25};
     s.keyPressActivates = true;
     s.guard = {.number = 6, .failuresToo = true, .message = [](StandardConverter& w) {
-                   ShowOwnedBox(&w, QStringLiteral("Ohhhh!"),
-                                QStringLiteral("No puedo procesar este numerito...\n¿probamos con otro?"),
-                                MessageIcon::Warning);
-               }};
+        ShowOwnedBox(&w, QStringLiteral("Ohhhh!"),
+                     QStringLiteral("No puedo procesar este numerito...\n¿probamos con otro?"), MessageIcon::Warning);
+    }};
     s.frames = {
         {{1, 2, 3, 25}, FieldFrame::Box},
         {{4}, FieldFrame::Box},

@@ -69,10 +69,9 @@ StandardConverterSetup TimeUnits()
     s.keyPressActivates = true;
     s.clearKeepsParseFailed = true;
     s.guard = {.number = 16, .message = [](StandardConverter& w) {
-                   ShowOwnedBox(&w, QStringLiteral("Ohhh..."),
-                                w.activeEdit()->text() + QStringLiteral(" es todo un numerito!"),
-                                MessageIcon::Information);
-               }};
+        ShowOwnedBox(&w, QStringLiteral("Ohhh..."), w.activeEdit()->text() + QStringLiteral(" es todo un numerito!"),
+                     MessageIcon::Information);
+    }};
     return s;
 }
 
