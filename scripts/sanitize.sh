@@ -13,5 +13,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsa
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 # The installed-tree check needs the program itself, which this build leaves out.
 ctest --test-dir build-asan --output-on-failure -E '^install_tree_test$' -LE '^desktop$'
-# The desktop lane too: real message boxes and their nested event loops.
-scripts/desktop-tests.sh build-asan
+# The desktop lane too: real message boxes and their nested event loops. The
+# plugins that the xcb platform opens are kept loaded, so that the leak check sees
+# what they still hold (scripts/sanitizers/keep_loaded.c).
+cc -shared -fPIC -o build-asan/keep_loaded.so "$supp/keep_loaded.c"
+ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$PWD/build-asan/keep_loaded.so" \
+  scripts/desktop-tests.sh build-asan

@@ -20,9 +20,18 @@ QString DisplayText(double value, Display display)
     return QString::fromStdString(FormatNumber(value, DecimalSeparator()));
 }
 
+ConvertResult ReadText(const QString& text) { return ConvertText(ToNumericText(text), DecimalSeparator()); }
+
+ConvertResult ReadField(const QLineEdit* field) { return ReadText(field->text()); }
+
+QString OutOfRangeDescription(const QString& text)
+{
+    return QStringLiteral("\"") + text + QStringLiteral("\" está fuera del intervalo de los números de coma flotante.");
+}
+
 double ParseNumber(const QString& text, bool& parseFailed)
 {
-    const ConvertResult r = ConvertText(ToNumericText(text), DecimalSeparator());
+    const ConvertResult r = ReadText(text);
     switch (r.status) {
     case ConvertStatus::Ok:
         return r.value;
@@ -35,8 +44,7 @@ double ParseNumber(const QString& text, bool& parseFailed)
     case ConvertStatus::OutOfRange:
         break;
     }
-    const QString description =
-        QStringLiteral("\"") + text + QStringLiteral("\" está fuera del intervalo de los números de coma flotante.");
+    const QString description = OutOfRangeDescription(text);
     ShowOwnerlessBox(QStringLiteral("Error de conversión"), description, MessageIcon::Information);
     throw ConversionFailure(description.toStdString());
 }

@@ -51,6 +51,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The number in a text as the user reads it, with the locale's separator.
+ConvertResult ReadText(const QString& text);
+// The number in a field's text.
+ConvertResult ReadField(const QLineEdit* field);
+// The description of a text that reads as a number beyond the double range.
+QString OutOfRangeDescription(const QString& text);
+
 // Converts a field text with the "Error de conversión" message: a text that is not
 // a number sets `parseFailed` and gives 0; one beyond the double range shows its
 // description and throws ConversionFailure, so the handler stops.

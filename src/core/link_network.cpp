@@ -73,15 +73,10 @@ bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
 
 bool LinkedConverter::ReadSilently(NumericEdit* f)
 {
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (!r.ok()) return false;
     setValue(f->number(), r.value);
     return true;
-}
-
-QString OutOfRangeDescription(const QString& text)
-{
-    return QStringLiteral("\"") + text + QStringLiteral("\" está fuera del intervalo de los números de coma flotante.");
 }
 
 void LinkedConverter::onEach(std::initializer_list<int> sources, const std::vector<Link>& links)
@@ -101,7 +96,7 @@ void LinkedConverter::SetTag(QWidget* f, int tag) { f->setProperty("Tag", tag); 
 
 void LinkedConverter::ReadOrFail(NumericEdit* f)
 {
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     switch (r.status) {
     case ConvertStatus::Ok:
         setValue(f->number(), r.value);

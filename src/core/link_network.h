@@ -118,9 +118,6 @@ inline Link CopyTo(int target)
     return l;
 }
 
-// The description of a text that reads as a number beyond the double range.
-QString OutOfRangeDescription(const QString& text);
-
 class LinkedConverter : public ConverterWindow {
     Q_OBJECT
 public:

@@ -32,14 +32,22 @@ bool fitsDouble(long double v) { return std::isfinite(static_cast<double>(v)); }
 
 }  // namespace
 
+std::vector<UnitPlacement> Placements(const SharedHandlerSetup& setup)
+{
+    std::vector<UnitPlacement> places;
+    places.reserve(setup.units.size());
+    for (const SharedUnit& u : setup.units) places.push_back(u.place);
+    return places;
+}
+
 SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetup setup)
-    : ConverterWindow(owner), setup_(std::move(setup))
+    : ConverterWindow(owner),
+      setup_(std::move(setup)),
+      stored_(setup_.base, [this](int number) { return value(number); })
 {
     QGridLayout* grid = unitGrid();
     grid->setVerticalSpacing(4);
-    const int spacing = setup_.compact ? 4 : 8;
-    grid->setHorizontalSpacing(spacing);
-    if (setup_.compact) layout()->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(8);
 
     std::map<int, QGridLayout*> frameGrids;
     for (const SharedFrame& fr : setup_.frames) {
@@ -49,7 +57,7 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
                                                     : fr.title.trimmed() + QStringLiteral(", ") + fr.toolTip);
         auto* inner = new QGridLayout(box);
         inner->setVerticalSpacing(4);
-        inner->setHorizontalSpacing(spacing);
+        inner->setHorizontalSpacing(8);
         inner->setContentsMargins(4, 4, 4, 4);
         markGaps(inner, setup_.gapsBeforeRows);
         grid->addWidget(box, 0, 2 * fr.column, -1, 2);
@@ -58,20 +66,15 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
     markGaps(grid, setup_.gapsBeforeRows);
 
     for (const SharedUnit& u : setup_.units) {
-        const auto frame = frameGrids.find(u.column);
-        QGridLayout* target = frame != frameGrids.end() ? frame->second : grid;
-        const int column = frame != frameGrids.end() ? 0 : u.column;
-        QLabel* label = nullptr;
-        NumericEdit* f =
-            addUnitField(u.number, u.caption, colours::navy, target, gridRow(setup_.gapsBeforeRows, u.row), column, &label);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        f->setFixedWidth(setup_.fieldWidth);
+        // A field in a frame stands in the frame's own grid, in its first column.
+        const auto frame = frameGrids.find(u.place.column);
+        UnitPlacement place = u.place;
+        place.row = gridRow(setup_.gapsBeforeRows, u.place.row);
+        if (frame != frameGrids.end()) place.column = 0;
+        NumericEdit* f = addUnits({place}, frame != frameGrids.end() ? frame->second : grid).front();
+        caption(place.number)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        f->setFixedWidth(121);
         if (!u.accessibleName.isEmpty()) f->setAccessibleName(u.accessibleName);
-        if (setup_.maxLength > 0) f->setMaxLength(setup_.maxLength);
-        if (setup_.startEmpty) {
-            const QSignalBlocker quiet(f);
-            f->clear();
-        }
     }
     setActiveEdit(field(1) ? field(1) : baseField());
 
@@ -84,6 +87,22 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
     setFixedSize(setup_.clientSize);
 }
 
+std::vector<NumericEdit*> SharedHandlerConverter::unitFields() const
+{
+    std::vector<NumericEdit*> fields;
+    fields.reserve(setup_.units.size());
+    for (const SharedUnit& u : setup_.units) fields.push_back(field(u.place.number));
+    return fields;
+}
+
+void SharedHandlerConverter::startEmpty()
+{
+    for (NumericEdit* f : unitFields()) {
+        const QSignalBlocker quiet(f);
+        f->clear();
+    }
+}
+
 int SharedHandlerConverter::tabPosition(const NumericEdit* f) const
 {
     const auto it = std::find(setup_.tabOrder.begin(), setup_.tabOrder.end(), f ? f->number() : -1);
@@ -93,7 +112,7 @@ int SharedHandlerConverter::tabPosition(const NumericEdit* f) const
 const SharedUnit* SharedHandlerConverter::unitOf(const NumericEdit* f) const
 {
     for (const SharedUnit& u : setup_.units)
-        if (f && u.number == f->number() && field(u.number) == f) return &u;
+        if (f && u.place.number == f->number() && field(u.place.number) == f) return &u;
     return nullptr;
 }
 
@@ -108,7 +127,7 @@ void SharedHandlerConverter::keyDown(NumericEdit* f, QKeyEvent* event)
     // A key arrives at the field it is typed into, whether or not the window is
     // active by then (keys posted by a recovery may come first).
     typing_ = f;
-    if (setup_.keyDown == SharedHandlerSetup::KeyDown::EveryKey || event->key() == Qt::Key_Delete) {
+    if (keyDownActivates(event)) {
         setPropagating(false);
         setActiveEdit(f);
     }
@@ -139,17 +158,18 @@ void SharedHandlerConverter::change(NumericEdit* f)
 
 double SharedHandlerConverter::readText(const NumericEdit* f)
 {
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     switch (r.status) {
     case ConvertStatus::Ok: return r.value;
     case ConvertStatus::NotANumber: throw InvalidText{};
     case ConvertStatus::OutOfRange: break;
     }
-    throw InvalidText{QStringLiteral("\"") + f->text() +
-                      QStringLiteral("\" está fuera del intervalo de los números de coma flotante.")};
+    throw InvalidText{OutOfRangeDescription(f->text())};
 }
 
 SharedHandlerConverter::Guard SharedHandlerConverter::guardBase(long double) { return Guard::Pass; }
+
+bool SharedHandlerConverter::keyDownActivates(const QKeyEvent* event) const { return event->key() == Qt::Key_Delete; }
 
 void SharedHandlerConverter::invalidText()
 {
@@ -211,14 +231,14 @@ void SharedHandlerConverter::writeOthers()
     // handler before any field has changed; then the texts.
     std::vector<const SharedUnit*> written;
     for (const SharedUnit& u : setup_.units) {
-        NumericEdit* f = field(u.number);
+        NumericEdit* f = field(u.place.number);
         if (f == baseField() || f == activeEdit()) continue;
-        if (!u.copiesBaseText) setValue(u.number, NarrowChecked(u.fromBase(*this)));
+        if (!u.copiesBaseText) setValue(u.place.number, NarrowChecked(u.fromBase(stored_)));
         written.push_back(&u);
     }
     for (const SharedUnit* u : written) {
-        NumericEdit* f = field(u->number);
-        writeText(f, u->copiesBaseText ? baseField()->text() : DisplayText(value(u->number), Plain));
+        NumericEdit* f = field(u->place.number);
+        writeText(f, u->copiesBaseText ? baseField()->text() : DisplayText(value(u->place.number), Plain));
     }
 }
 
@@ -233,7 +253,7 @@ void SharedHandlerConverter::sharedChangeTyping(NumericEdit* x)
     if (unit) {
         try {
             const double u = readText(typed);
-            setValue(unit->number, u);
+            setValue(unit->place.number, u);
             base = unit->toBase(u);
             carried = true;
         } catch (const InvalidText&) {
@@ -242,10 +262,7 @@ void SharedHandlerConverter::sharedChangeTyping(NumericEdit* x)
         }
     }
 
-    const bool writesBase = setup_.baseWrite == SharedHandlerSetup::BaseWrite::UnlessTypingInBase
-                                ? !isTyping(baseField())
-                                : activeEdit() != baseField() && !propagating();
-    if (!writesBase) {
+    if (!writesBase()) {
         if (carried) setValue(setup_.base, NarrowChecked(base));
         return;
     }

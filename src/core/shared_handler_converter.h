@@ -16,6 +16,7 @@
 #pragma once
 
 #include "converter_core.h"
+#include "stored_values.h"
 
 #include <QSize>
 
@@ -28,17 +29,15 @@ namespace tolvex {
 
 class SharedHandlerConverter;
 
+// A row of a unit table.
 struct SharedUnit {
-    int number = 0;  // the field is "Edit<number>"
-    QString caption;
-    int column = 0;  // position in the window: column, then row from the top
-    int row = 0;
+    UnitPlacement place{};  // the field "Edit<place.number>", its caption and position
     // Base handler: this field's stored value, computed in extended precision from
     // the window's stored values (the base value and any field written before it in
     // the same run). Unused for the base field and for text copies.
-    std::function<long double(const SharedHandlerConverter&)> fromBase;
+    std::function<long double(const StoredValues&)> fromBase{};
     // Shared handler: the base value from the value typed into this field.
-    std::function<long double(long double)> toBase;
+    std::function<long double(long double)> toBase{};
     // The base handler copies the base field's text into this field as it is.
     bool copiesBaseText = false;
     // Accessible name when the caption alone does not tell the field apart.
@@ -54,30 +53,19 @@ struct SharedFrame {
 
 struct SharedHandlerSetup {
     enum class Reading { TypingField, ChangedFieldByTabPosition };
-    // When the shared handler (TypingField) writes the base field.
-    enum class BaseWrite {
-        UnlessBaseActiveOrPropagating,  // not while ActiveEdit is the base or Propagating is set
-        UnlessTypingInBase,             // not while the user types in the base field
-    };
-    enum class KeyDown { EveryKey, DeleteOnly };
 
-    QString title;
-    QSize clientSize;
-    int base = 1;                    // the base field's number
-    std::vector<SharedUnit> units;   // the base field first, then the others in the base handler's order
-    std::vector<int> tabOrder;       // every field in tab order; the index is the field's tab position
+    QString title{};
+    QSize clientSize{};
+    int base = 1;                      // the base field's number
+    std::vector<SharedUnit> units{};   // the base field first, then the others in the base handler's order
+    std::vector<int> tabOrder{};       // every field in tab order; the index is the field's tab position
     Reading reading = Reading::TypingField;
-    BaseWrite baseWrite = BaseWrite::UnlessTypingInBase;
-    // Which keys going down make the field ActiveEdit and clear Propagating
-    // (a typed character always does).
-    KeyDown keyDown = KeyDown::DeleteOnly;
-    bool startEmpty = false;         // the fields start empty instead of "0"
-    int maxLength = 0;               // 0: no limit of our own
-    int fieldWidth = 121;
-    bool compact = false;            // narrow spacing, for a window crowded by its captions
-    std::vector<int> gapsBeforeRows; // a wider gap above these rows
-    std::vector<SharedFrame> frames;
+    std::vector<int> gapsBeforeRows{}; // a wider gap above these rows
+    std::vector<SharedFrame> frames{};
 };
+
+// Where the setup's unit fields stand, in table order.
+std::vector<UnitPlacement> Placements(const SharedHandlerSetup& setup);
 
 class SharedHandlerConverter : public ConverterWindow {
     Q_OBJECT
@@ -91,6 +79,8 @@ public:
     int tabPosition(const NumericEdit* f) const;
     // The field the user is typing in (see above), or nullptr before any typing.
     NumericEdit* typingField() const { return typing_; }
+    // The stored values as the unit table reads them.
+    const StoredValues& stored() const { return stored_; }
 
 protected:
     void keyDown(NumericEdit* f, QKeyEvent* event) override;
@@ -113,6 +103,18 @@ protected:
     // of the message for a larger one.
     virtual double largestTyped() const { return 1.5e300; }
     virtual QString thanks() const { return QStringLiteral("Gracias."); }
+    // Whether a key going down makes its field ActiveEdit and clears Propagating (a
+    // typed character always does). By default only Delete does.
+    virtual bool keyDownActivates(const QKeyEvent* event) const;
+    // TypingField: whether the shared handler writes the base field now. By default
+    // not while the user types in the base field.
+    virtual bool writesBase() const { return !isTyping(baseField()); }
+
+    // The unit fields in table order.
+    std::vector<NumericEdit*> unitFields() const;
+    // Empties every field without running its handler: for a window whose fields
+    // start empty instead of "0".
+    void startEmpty();
 
     // The user is typing in `w` (see above).
     bool isTyping(const QWidget* w) const { return w && w == typing_; }
@@ -146,6 +148,7 @@ private:
     void tooLarge(NumericEdit* x, double shown, const QString& caption);
 
     SharedHandlerSetup setup_;
+    StoredValues stored_;
     NumericEdit* typing_ = nullptr;
     int changeDepth_ = 0;
 };

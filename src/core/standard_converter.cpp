@@ -11,22 +11,42 @@
 
 namespace tolvex {
 
-StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setup)
-    : ConverterWindow(owner), setup_(std::move(setup))
+namespace {
+
+int BaseNumberOf(const StandardConverterSetup& setup)
 {
-    if (!setup_.units.empty()) baseNumber_ = setup_.units.front().number;
-    for (int row : setup_.gapRows) unitGrid()->setRowMinimumHeight(row, 8);
+    return setup.units.empty() ? 1 : setup.units.front().place.number;
+}
+
+}  // namespace
+
+std::vector<UnitPlacement> Placements(const StandardConverterSetup& setup)
+{
+    std::vector<UnitPlacement> places;
+    places.reserve(setup.units.size());
+    for (const StandardUnit& u : setup.units) places.push_back(u.place);
+    return places;
+}
+
+StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setup)
+    : ConverterWindow(owner),
+      setup_(std::move(setup)),
+      baseNumber_(BaseNumberOf(setup_)),
+      stored_(baseNumber_, [this](int number) { return value(number); })
+{
+    const std::vector<NumericEdit*> fields = addUnits(Placements(setup_));
     std::vector<std::pair<std::pair<int, int>, NumericEdit*>> byPosition;
-    for (const StandardUnit& u : setup_.units) {
-        NumericEdit* f = addUnitField(u.number, u.caption, u.colour, unitGrid(), u.row, u.column);
-        if (setup_.captionsRightAligned) caption(u.number)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const StandardUnit& u = setup_.units[i];
+        NumericEdit* f = fields[i];
+        if (setup_.captionsRightAligned) caption(u.place.number)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (!u.hint.isEmpty()) {
-            caption(u.number)->setToolTip(u.hint);
+            caption(u.place.number)->setToolTip(u.hint);
             f->setAccessibleDescription(u.hint);
         }
-        byPosition.push_back({{u.column, u.row}, f});
+        byPosition.push_back({{u.place.column, u.place.row}, f});
     }
-    setActiveEdit(field(setup_.firstActive ? setup_.firstActive : baseNumber_));
+    setActiveEdit(field(baseNumber_));
     QPushButton* back = addBackButton();
     if (setup_.tabOrder.empty()) {
         std::sort(byPosition.begin(), byPosition.end(),
@@ -63,7 +83,7 @@ void StandardConverter::change(NumericEdit* f)
         return;
     }
     for (const StandardUnit& u : setup_.units) {
-        if (u.number == f->number()) {
+        if (u.place.number == f->number()) {
             unitChange(f, u);
             return;
         }
@@ -113,9 +133,9 @@ void StandardConverter::baseChange(NumericEdit* base)
     baseGuard(base);
 
     for (const StandardUnit& u : setup_.units) {
-        NumericEdit* f = field(u.number);
-        if (u.number == baseNumber_ || f == activeEdit()) continue;
-        if (u.number == setup_.guard.number) {
+        NumericEdit* f = field(u.place.number);
+        if (u.place.number == baseNumber_ || f == activeEdit()) continue;
+        if (u.place.number == setup_.guard.number) {
             if (!writeGuarded(base, f, u)) return;
         } else {
             writeFromBase(f, u);
@@ -127,14 +147,14 @@ void StandardConverter::baseChange(NumericEdit* base)
 void StandardConverter::writeFromBase(NumericEdit* f, const StandardUnit& unit)
 {
     if (unit.textCopy) writeText(f, DisplayText(b(), unit.display));
-    else writeValue(f, unit.fromBase(*this), unit.display);
+    else writeValue(f, unit.fromBase(stored_), unit.display);
 }
 
 bool StandardConverter::writeGuarded(NumericEdit* base, NumericEdit* f, const StandardUnit& unit)
 {
     const FieldGuard& guard = setup_.guard;
     try {
-        const long double v = unit.textCopy ? static_cast<long double>(b()) : unit.fromBase(*this);
+        const long double v = unit.textCopy ? static_cast<long double>(b()) : unit.fromBase(stored_);
         if (!(v > guard.limit)) {
             writeFromBase(f, unit);
             return true;
@@ -151,7 +171,7 @@ bool StandardConverter::writeGuarded(NumericEdit* base, NumericEdit* f, const St
 
 void StandardConverter::unitChange(NumericEdit* f, const StandardUnit& unit)
 {
-    if (unit.emptyClears) {
+    if (emptyClears(f)) {
         if (!Checked(f)) return;
     } else if (Check(f) != tsComplete) {
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "converter_core.h"
+#include "stored_values.h"
 
 #include <QSize>
 
@@ -13,25 +14,20 @@ namespace tolvex {
 
 class StandardConverter;
 
+// A row of a unit table.
 struct StandardUnit {
-    int number;              // the field is "Edit<number>"
-    QString caption;
-    QColor colour;
-    int column;              // position in the window: column, then row from the top
-    int row;
+    UnitPlacement place{};  // the field "Edit<place.number>", its caption and position
     // The value the base field's handler stores in this field, computed in extended
     // precision from the window's stored values (the base value and any field
     // written before this one). Unused for the base field.
-    std::function<long double(const StandardConverter&)> fromBase;
+    std::function<long double(const StoredValues&)> fromBase{};
     // The base value that this field's own handler computes from the field's value.
-    std::function<long double(double)> toBase;
+    std::function<long double(double)> toBase{};
     Display display = R5;      // how this field is shown
     Display baseDisplay = R5;  // how this field's handler shows the base field
     // The field shows the base value's own text under its display, and the base
     // handler leaves its stored value alone (a unit equal to the base unit).
     bool textCopy = false;
-    // An empty field empties the window; when false, emptying this field changes nothing.
-    bool emptyClears = true;
     QString hint{};            // tool tip of the caption
 };
 
@@ -52,11 +48,10 @@ struct FieldFrame {
 };
 
 struct StandardConverterSetup {
-    QString caption;
-    std::vector<StandardUnit> units;  // the base field first, then the others in writing order
-    bool overflowGuard = true;        // the base field's guard at OverflowLimit
-    QSize clientSize{};               // the window's fixed client size; empty: what the layout needs
-    int firstActive = 0;              // `ActiveEdit` at start; 0 for the base field
+    QString caption{};
+    std::vector<StandardUnit> units{};  // the base field first, then the others in writing order
+    bool overflowGuard = true;          // the base field's guard at OverflowLimit
+    QSize clientSize{};                 // the window's fixed client size; empty: what the layout needs
     // Tab order by field number, 0 standing for the "Volver" button; empty: column by column.
     std::vector<int> tabOrder{};
     bool keyDownOnlyForDelete = false;  // key-down makes the field active only for Delete
@@ -64,9 +59,11 @@ struct StandardConverterSetup {
     bool clearKeepsParseFailed = false; // the handler, not the clearing, resets ParseFailed
     FieldGuard guard{};
     std::vector<FieldFrame> frames{};
-    std::vector<int> gapRows{};         // grid rows left empty as a gap between groups
     bool captionsRightAligned = false;  // captions set against their fields
 };
+
+// Where the setup's unit fields stand, in table order.
+std::vector<UnitPlacement> Placements(const StandardConverterSetup& setup);
 
 class StandardConverter : public ConverterWindow {
     Q_OBJECT
@@ -76,6 +73,8 @@ public:
     // The stored value of the base field.
     double b() const { return value(baseNumber_); }
     int baseNumber() const { return baseNumber_; }
+    // The stored values as the unit table reads them.
+    const StoredValues& stored() const { return stored_; }
 
 protected:
     void change(NumericEdit* f) override;
@@ -94,6 +93,9 @@ protected:
     virtual void baseGuard(NumericEdit* base);
     // A field's own check of its value, once read, before it is carried to the base.
     virtual void fieldRead(NumericEdit*) {}
+    // Whether emptying the field empties the window; when false, emptying it or
+    // leaving it unfinished changes nothing.
+    virtual bool emptyClears(const NumericEdit*) const { return true; }
 
 private:
     void baseChange(NumericEdit* base);
@@ -105,6 +107,7 @@ private:
 
     StandardConverterSetup setup_;
     int baseNumber_ = 1;
+    StoredValues stored_;
 };
 
 }  // namespace tolvex

@@ -400,8 +400,10 @@ private:
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon(
-        new SizedIconEngine(QStringLiteral(":/icons/tolvex-%1.png"), {16, 22, 24, 32, 48, 64, 128, 256}));
+    // Up to 64 pixels: the sizes a title bar, a task bar and the tray draw. Under
+    // X11 a window's icon is sent in every size the icon has, each converted and
+    // copied at start-up; the larger pictures are the installed icons' job.
+    static const QIcon icon(new SizedIconEngine(QStringLiteral(":/icons/tolvex-%1.png"), {16, 22, 24, 32, 48, 64}));
     return icon;
 }
 

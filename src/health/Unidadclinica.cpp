@@ -500,7 +500,7 @@ void TFormClinic::convert(NumericEdit* from, bool& busy, NumericEdit* to, bool t
         const std::optional<size_t> analyte = FindAnalyte();
         if (!analyte) throw std::runtime_error("Este componente no tiene una conversión asociada.");
         const double factor = health::AnalyteTable[*analyte].factor;
-        const ConvertResult r = ConvertText(from->numericText(), DecimalSeparator());
+        const ConvertResult r = ReadField(from);
         const QString shown = from->text().left(100);
         switch (r.status) {
         case ConvertStatus::NotANumber:

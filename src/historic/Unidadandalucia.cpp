@@ -224,7 +224,7 @@ bool TFormAndalucia::isEditedCell(int set, int row, int column) const
 
 double TFormAndalucia::readNumber(const QString& text) const
 {
-    const ConvertResult r = ConvertText(ToNumericText(text), DecimalSeparator());
+    const ConvertResult r = ReadText(text);
     if (!r.ok()) throw ConversionFailure(("\"" + text + "\" no es un número válido.").toStdString());
     return r.value;
 }

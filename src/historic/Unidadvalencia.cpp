@@ -171,7 +171,7 @@ void TFormValencia::baseChange(const Group& group)
     case tsComplete: break;
     }
     if (hasKeyboardFocus(base)) {
-        const ConvertResult r = ConvertText(base->numericText(), DecimalSeparator());
+        const ConvertResult r = ReadField(base);
         if (!r.ok()) {
             ShowInvalidNumber(activeEdit());
             return;
@@ -207,7 +207,7 @@ void TFormValencia::unitChange(const Group& group, NumericEdit* changed)
     for (const auto& u : group.units) {
         NumericEdit* unit = field(u.field);
         if (!hasKeyboardFocus(unit)) continue;
-        const ConvertResult r = ConvertText(unit->numericText(), DecimalSeparator());
+        const ConvertResult r = ReadField(unit);
         if (!r.ok()) {
             ShowInvalidNumber(activeEdit());
             return;

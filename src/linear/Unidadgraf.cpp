@@ -1,5 +1,7 @@
 #include "Unidadgraf.h"
 
+#include "graphic_units.h"
+
 #include "core/number_rules.h"
 #include "core/services.h"
 
@@ -33,13 +35,14 @@ TFormGraf::TFormGraf(QWidget* owner) : ConverterWindow(owner)
     grid->setVerticalSpacing(4);
     layout()->setContentsMargins(8, 8, 8, 8);
 
-    Edit1 = addUnitField(1, QStringLiteral("twip"), colours::navy, grid, 0, 0);
-    Edit7 = addUnitField(7, QStringLiteral("pixel"), colours::navy, grid, 1, 0);
-    Edit2 = addUnitField(2, QStringLiteral("punto"), colours::navy, grid, 2, 0);
-    Edit3 = addUnitField(3, QStringLiteral("carácter"), colours::navy, grid, 3, 0);
-    Edit6 = addUnitField(6, QStringLiteral("pulgada"), colours::navy, grid, 4, 0);
-    Edit4 = addUnitField(4, QStringLiteral("milímetro"), colours::navy, grid, 0, 1);
-    Edit5 = addUnitField(5, QStringLiteral("centímetro"), colours::navy, grid, 1, 1);
+    addUnits(GraphicUnits());
+    Edit1 = field(1);
+    Edit2 = field(2);
+    Edit3 = field(3);
+    Edit4 = field(4);
+    Edit5 = field(5);
+    Edit6 = field(6);
+    Edit7 = field(7);
 
     // The slider, with the bar drawn over its track from the left end.
     auto* box = new QGroupBox(this);
@@ -167,7 +170,7 @@ bool TFormGraf::Complete(const NumericEdit* f) const
 
 bool TFormGraf::Read(NumericEdit* f)
 {
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (!r.ok()) {
         ReportError(QStringLiteral("\"") + f->text() + QStringLiteral("\" no es un número válido."));
         return false;

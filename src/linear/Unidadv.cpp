@@ -1,5 +1,7 @@
 #include "Unidadv.h"
 
+#include "length_units.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -29,43 +31,8 @@ const QString kNauticalMileInFathoms = QStringLiteral("1013,33333");
 
 TForm3::TForm3(QWidget* owner) : LinkedConverter(owner)
 {
-    struct Unit {
-        int number;
-        const char* caption;
-        QColor colour;
-        int column;
-    };
-    const QColor navy = colours::navy, teal = colours::teal;
-    // Left column, then the astronomical units below it, then the right column.
-    const Unit units[] = {
-        {15, "miriámetro [Ma]", navy, 0},
-        {1, "kilómetro [km]", navy, 0},
-        {12, "hectómetro [hm]", navy, 0},
-        {13, "decámetro [dam]", navy, 0},
-        {2, "metro [m]", navy, 0},
-        {14, "decímetro [dm]", navy, 0},
-        {3, "centímetro [cm]", navy, 0},
-        {11, "milímetro [mm]", navy, 0},
-        {16, "unidad astronómica [ua]", teal, 0},
-        {17, "año luz", teal, 0},
-        {19, "parsec [pc]", teal, 0},
-        {18, "milésima de pulg. [mil]", navy, 1},
-        {4, "pulgada [inch (\"), in]", navy, 1},
-        {5, "pie [foot ('), ft]", navy, 1},
-        {6, "yarda [yard, yd]", navy, 1},
-        {7, "braza [fathom]", navy, 1},
-        {8, "cadena [chain, ch]", navy, 1},
-        {9, "milla estatuto [Mi]", navy, 1},
-        {10, "nudo [milla marina]", navy, 1},
-    };
-    std::vector<NumericEdit*> order;
-    int rows[2] = {0, 0};
-    for (const Unit& u : units) {
-        NumericEdit* f =
-            addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), rows[u.column]++, u.column);
-        f->setMaxLength(310);
-        order.push_back(f);
-    }
+    const std::vector<NumericEdit*> order = addUnits(LengthUnits());
+    for (NumericEdit* f : order) f->setMaxLength(310);
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de longitud"));

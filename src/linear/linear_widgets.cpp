@@ -100,7 +100,7 @@ void RunReported(const std::function<void()>& work)
 
 std::optional<double> NumberIn(const QLineEdit* field)
 {
-    const ConvertResult r = ConvertText(ToNumericText(field->text()), DecimalSeparator());
+    const ConvertResult r = ReadField(field);
     if (!r.ok()) return std::nullopt;
     return r.value;
 }

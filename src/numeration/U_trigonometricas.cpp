@@ -290,7 +290,7 @@ void TForm_Trigonometricas::FunctionChange(NumericEdit* f)
         TrigAngle = 0;
         return;
     }
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (!r.ok()) {
         ShowInvalidNumber(f);
         return;

@@ -166,7 +166,7 @@ bool TFormAngulo::GuardAndRead(NumericEdit* f)
     if (text.isEmpty() || text.endsWith(QLatin1Char(DecimalSeparator()))) return false;
     if (f->number() == 1 && text == QLatin1String("-")) return false;
     if (!hasKeyboardFocus(f)) return true;
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (!r.ok()) {
         // Only a pasted text can get here; the other fields keep what they show.
         ShowInvalidNumber(f);
@@ -178,7 +178,7 @@ bool TFormAngulo::GuardAndRead(NumericEdit* f)
 
 double TFormAngulo::NumberIn(int number) const
 {
-    const ConvertResult r = ConvertText(field(number)->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(field(number));
     return r.ok() ? r.value : 0.0;
 }
 

@@ -1,5 +1,7 @@
 #include "Unidadpeso.h"
 
+#include "weight_units.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -23,51 +25,22 @@ constexpr long double kGramsPerTroyPound = 373.236L;
 constexpr double kTooHeavy = 1.5e287;
 constexpr double kTooManyGrains = 1e300;
 
-struct Unit {
-    int number;
-    const char* caption;
-};
-
 }  // namespace
 
 TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
 {
-    struct Frame {
-        int column;
-        int row;
-        QColor colour;
-        std::vector<Unit> units;
-    };
-    const Frame frames[] = {
-        {0, 0, colours::blue, {{14, "decanewton [daN]"}, {17, "Newton [N]"}, {18, "dina [dyn]"}}},
-        {0, 1, colours::navy, {{1, "tonelada [t]"}, {2, "kilogramo [kg]"}, {3, "gramo [g]"}, {13, "miligramo [mg]"}}},
-        {1, 0, colours::navy,
-         {{6, "onza troy"},
-          {7, "libra troy"},
-          {4, "grano [gr]"},
-          {5, "onza [oz]"},
-          {8, "libra av.[lb]"},
-          {9, "arroba"},
-          {10, "quintal"},
-          {11, "tonelada corta [short ton]"},
-          {12, "tonelada larga [long ton]"}}},
-    };
-    const char* frameNames[] = {"unidades de fuerza", "unidades métricas", "unidades troy y avoirdupois"};
     std::vector<NumericEdit*> order;
-    int index = 0;
-    for (const Frame& frame : frames) {
+    for (const UnitFrame& frame : WeightFrames()) {
         auto* box = new QGroupBox(this);
-        box->setAccessibleName(QString::fromUtf8(frameNames[index++]));
+        box->setAccessibleName(frame.accessibleName);
         auto* grid = new QGridLayout(box);
         grid->setVerticalSpacing(4);
         grid->setHorizontalSpacing(6);
         grid->setContentsMargins(6, 6, 6, 6);
-        unitGrid()->addWidget(box, frame.row, frame.column, frame.column == 1 ? 2 : 1, 1);
-        int row = 0;
-        for (const Unit& u : frame.units) {
-            NumericEdit* f = addUnitField(u.number, QString::fromUtf8(u.caption), frame.colour, grid, row++, 0);
+        unitGrid()->addWidget(box, frame.row, frame.column, frame.rowSpan, 1);
+        for (NumericEdit* f : addUnits(frame.units, grid)) {
             f->setFixedWidth(121);
-            SetTag(f, u.number);
+            SetTag(f, f->number());
             order.push_back(f);
         }
     }
@@ -163,7 +136,7 @@ void TFormPeso::Edit1Change(NumericEdit* f)
 {
     if (!hasKeyboardFocus(f)) return;
     if (!Checked(f)) return;
-    const ConvertResult r = ConvertText(f->numericText(), DecimalSeparator());
+    const ConvertResult r = ReadField(f);
     if (r.status == ConvertStatus::NotANumber) {
         WeightInvalidNumber();
         return;

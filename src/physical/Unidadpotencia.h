@@ -13,6 +13,8 @@ public:
 
 protected:
     Guard guardBase(long double watts) override;
+    bool keyDownActivates(const QKeyEvent* event) const override;
+    bool writesBase() const override;
 };
 
 }  // namespace tolvex

@@ -1,5 +1,7 @@
 #include "Unidadpresion.h"
 
+#include "pressure_units.h"
+
 #include <QGridLayout>
 
 namespace tolvex {
@@ -26,45 +28,12 @@ constexpr long double kPerSquareInchPerSquareFoot = 1.0L / 144.0L;
 constexpr long double kAtmPerMillimetreHg15 = 1.0L / 762.0L;
 constexpr long double kAtmPerParisInchHg = 1.0L / 28.075L;
 
-struct Unit {
-    int number;
-    const char* caption;
-    QColor colour;
-};
-
 }  // namespace
 
 TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
 {
-    const QColor navy = colours::navy, teal = colours::teal;
-    const std::vector<Unit> columns[] = {
-        {{1, "atmósfera física [atm]", navy},
-         {2, "bar", navy},
-         {3, "mili bar", navy},
-         {4, "pascal (pa)", navy},
-         {5, "hecto pascal (hpa)", navy},
-         {15, "kilo pascal (kpa)", navy},
-         {6, "milímetros de Hg (a 0 C)", navy},
-         {7, "metros de agua (a 4 C)", navy}},
-        {{8, "pulgadas de Hg (a 0 C)", navy},
-         {9, "pulgadas de agua (a 4 C)", navy},
-         {10, "atm métrica (kg/cm²)", navy},
-         {11, "libra/pulgada² (psi)", navy},
-         {12, "libra/pie²", navy},
-         {13, "milímetros de Hg (a 15 C)", teal},
-         {14, "pulgada de París de Hg (a 0 C)", teal}},
-    };
-    std::vector<NumericEdit*> order;
-    int column = 0;
-    for (const auto& units : columns) {
-        int row = 0;
-        for (const Unit& u : units) {
-            NumericEdit* f = addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, column);
-            f->setFixedWidth(121);
-            order.push_back(f);
-        }
-        ++column;
-    }
+    const std::vector<NumericEdit*> order = addUnits(PressureUnits());
+    for (NumericEdit* f : order) f->setFixedWidth(121);
     unitGrid()->setVerticalSpacing(6);
     unitGrid()->setHorizontalSpacing(6);
     setActiveEdit(field(1));

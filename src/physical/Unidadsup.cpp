@@ -1,5 +1,7 @@
 #include "Unidadsup.h"
 
+#include "area_units.h"
+
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -25,27 +27,7 @@ constexpr long double kPerMarjal = 1.0L / 528.0L;
 
 TFormSup::TFormSup(QWidget* owner) : LinkedConverter(owner)
 {
-    struct Unit {
-        int number;
-        const char* caption;
-        QColor colour;
-    };
-    const Unit left[] = {
-        {1, "kilómetro cuadrado [km²]", colours::navy},  {2, "hectárea [ha]", colours::navy},
-        {12, "área [a]", colours::navy},                 {10, "centiárea [ca]", colours::navy},
-        {3, "metro cuadrado [m²]", colours::navy},       {4, "centímetro cuadrado [cm²]", colours::navy},
-        {13, "marjal", colours::teal},
-    };
-    const Unit right[] = {
-        {5, "pulgada cuadrada [sq.in]", colours::navy}, {6, "pie cuadrado [sq.ft]", colours::navy},
-        {7, "yarda cuadrada [sq.yd]", colours::navy},   {8, "acre [A]", colours::navy},
-        {9, "milla cuadrada [sq.Mi]", colours::navy},   {11, "dunam y stremma", colours::teal},
-    };
-    std::vector<NumericEdit*> order;
-    int row = 0;
-    for (const Unit& u : left) order.push_back(addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, 0));
-    row = 0;
-    for (const Unit& u : right) order.push_back(addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, unitGrid(), row++, 1));
+    const std::vector<NumericEdit*> order = addUnits(AreaUnits());
     addBackButton();
     setTabOrderOf(order);
     finishLayout(QStringLiteral("Unidades de superficie"));

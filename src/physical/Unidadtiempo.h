@@ -14,6 +14,7 @@ public:
 
 protected:
     void fieldRead(NumericEdit* f) override;
+    bool emptyClears(const NumericEdit* f) const override;
 };
 
 }  // namespace tolvex

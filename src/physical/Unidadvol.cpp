@@ -1,5 +1,7 @@
 #include "Unidadvol.h"
 
+#include "volume_units.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,72 +32,26 @@ constexpr long double kCubicYardsPerCubicInch = 1.0L / 46656.0L;
 constexpr long double kDryPintsPerCubicInch = 1.0L / 33.6003125L;
 constexpr long double kUsGallonsPerCubicInch = 1.0L / 231.0L;
 
-struct Unit {
-    int number;
-    const char* caption;
-    QColor colour;
-    // Said by assistive technology after the caption, where the same caption
-    // stands in more than one group ("cuarto [qt]" British, US liquid, US dry).
-    const char* group = nullptr;
-};
-
 }  // namespace
 
 TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
 {
-    struct Group {
-        const char* heading;
-        int column;
-        int row;
-        std::vector<Unit> units;
-    };
-    const QColor navy = colours::navy, blue = colours::blue, teal = colours::teal;
-    const Group groups[] = {
-        {"", 0, 0,
-         {{1, "metro cúbico [m³]", navy},
-          {15, "decímetro cúbico [dm³]", navy},
-          {2, "centímetro cúbico [cm³]", navy},
-          {26, "hectolitro[hl]", blue},
-          {16, "litro [l]", blue}}},
-        {"", 0, 1,
-         {{4, "pulgada cúbica [cu.in]", navy},
-          {25, "pie cuadrado-pulgada", navy},
-          {5, "pie cúbico [cu.ft]", navy},
-          {6, "yarda cúbica [cu.yd]", navy},
-          {22, "acre-pie", navy}}},
-        {"", 0, 2,
-         {{3, "litro de agua a 4 °C [l]", teal}, {12, "tonelada de registro", teal}, {13, "tonelada marina", teal}}},
-        {"G.B.", 1, 0,
-         {{9, "pinta [pt]", blue, "G.B."}, {8, "cuarto [qt]", blue, "G.B."}, {7, "galón imperial [gal]", blue}}},
-        {"EE.UU.", 1, 1,
-         {{14, "barril (petróleo)", blue},
-          {11, "galón líquidos [gal]", blue},
-          {17, "cuarto [qt]", blue, "EE.UU. líquido"},
-          {18, "pinta [pt]", blue, "EE.UU. líquido"},
-          {19, "onza [fl oz]", blue},
-          {20, "dram [fl dr]", blue},
-          {21, "bushel [bu]", navy},
-          {10, "galón áridos [gal]", navy},
-          {24, "cuarto [qt]", navy, "EE.UU. seco"},
-          {23, "pinta [pt]", navy, "EE.UU. seco"}}},
-    };
-    // Every group of a column puts its fields at one left edge, 121 pixels wide.
+    // Every frame of a column puts its fields at one left edge, 121 pixels wide.
+    const std::map<int, QString> spokenGroups = VolumeSpokenGroups();
     std::vector<QGridLayout*> grids[2];
     int captionWidth[2] = {0, 0};
     std::vector<NumericEdit*> order;
-    for (const Group& g : groups) {
-        auto* box = new QGroupBox(QString::fromUtf8(g.heading), this);
+    for (const UnitFrame& frame : VolumeFrames()) {
+        auto* box = new QGroupBox(frame.heading, this);
         auto* grid = new QGridLayout(box);
         grid->setVerticalSpacing(2);
-        grids[g.column].push_back(grid);
-        unitGrid()->addWidget(box, g.row, g.column, g.column == 1 && g.row == 1 ? 2 : 1, 1);
-        int row = 0;
-        for (const Unit& u : g.units) {
-            NumericEdit* f = addUnitField(u.number, QString::fromUtf8(u.caption), u.colour, grid, row++, 0);
+        grids[frame.column].push_back(grid);
+        unitGrid()->addWidget(box, frame.row, frame.column, frame.rowSpan, 1);
+        for (NumericEdit* f : addUnits(frame.units, grid)) {
             f->setFixedWidth(121);
-            captionWidth[g.column] = std::max(captionWidth[g.column], caption(u.number)->sizeHint().width());
-            if (u.group)
-                f->setAccessibleName(QStringLiteral("%1, %2").arg(QString::fromUtf8(u.caption), QString::fromUtf8(u.group)));
+            captionWidth[frame.column] = std::max(captionWidth[frame.column], caption(f->number())->sizeHint().width());
+            if (const auto spoken = spokenGroups.find(f->number()); spoken != spokenGroups.end())
+                f->setAccessibleName(QStringLiteral("%1, %2").arg(caption(f->number())->text(), spoken->second));
             order.push_back(f);
         }
     }
@@ -227,8 +183,8 @@ void TFormVol::EraseUpToCaret()
     auto* focused = qobject_cast<NumericEdit*>(QApplication::focusWidget());
     if (!focused || focused->window() != this) return;
     services().keys->post(focused,
-                          {KeyStroke{Qt::Key_Home, Qt::ShiftModifier, QString()},
-                           KeyStroke{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}},
+                          {KeyStroke{.key = Qt::Key_Home, .modifiers = Qt::ShiftModifier, .text = QString()},
+                           KeyStroke{.key = Qt::Key_Backspace, .modifiers = Qt::NoModifier, .text = QStringLiteral("\b")}},
                           0);
 }
 

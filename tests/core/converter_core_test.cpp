@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,6 +126,39 @@ TEST_P(ProtocolTest, PastedNumberBeyondTheRangeStopsTheChangeAndIsReported)
     EXPECT_EQ(shown[1].text, shown[0].text);
     EXPECT_EQ(text(2), QStringLiteral("1E999"));
     EXPECT_EQ(text(1), QStringLiteral("3600"));
+}
+
+// Every window reads a field's number the same way: as the user sees the text,
+// with the separator in use; a number beyond the double range is described by one
+// text wherever it is reported.
+TEST_P(ProtocolTest, FieldTextsReadAsTheUserSeesThem)
+{
+    struct Case {
+        const char* text;
+        ConvertStatus status;
+        double value;
+    };
+    const Case cases[] = {
+        {"12.5", ConvertStatus::Ok, 12.5},
+        {"-2.5E-3", ConvertStatus::Ok, -0.0025},
+        {"doce", ConvertStatus::NotANumber, 0},
+        {"1²", ConvertStatus::NotANumber, 0},
+        {"1E999", ConvertStatus::OutOfRange, 0},
+    };
+    for (const Case& c : cases) {
+        const QString shown = localised(QString::fromUtf8(c.text));
+        QLineEdit field(shown);
+        const ConvertResult fromField = ReadField(&field);
+        EXPECT_EQ(fromField.status, c.status) << c.text;
+        if (c.status == ConvertStatus::Ok) {
+            EXPECT_DOUBLE_EQ(fromField.value, c.value) << c.text;
+        }
+        const ConvertResult fromText = ReadText(shown);
+        EXPECT_EQ(fromText.status, fromField.status) << c.text;
+        EXPECT_EQ(fromText.value, fromField.value) << c.text;
+    }
+    EXPECT_EQ(OutOfRangeDescription(QStringLiteral("1E999")),
+              QStringLiteral("\"1E999\" está fuera del intervalo de los números de coma flotante."));
 }
 
 TEST_P(ProtocolTest, OverflowOfTheBaseResetsItToOneHundred)

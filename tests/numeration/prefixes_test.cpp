@@ -1,5 +1,7 @@
 // The SI prefixes window, driven as a user drives it: keys typed into the focused field.
+#include "core/tool_registry.h"
 #include "numeration/Unidadprefijos.h"
+#include "numeration/unit_tables.h"
 #include "physical/window_checks.h"
 #include "support/test_support.h"
 
@@ -8,6 +10,8 @@
 #include <QTest>
 
 #include <map>
+#include <memory>
+#include <set>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -141,6 +145,35 @@ TEST_P(PrefixesTest, LayoutCaptionsAndTabOrder)
     EXPECT_EQ(window->caption(14)->text(), QStringLiteral("micro [µ]"));
     EXPECT_EQ(window->caption(kUnit)->palette().color(QPalette::WindowText), colours::blue);
     EXPECT_TRUE(allZero());
+}
+
+class PrefixTableTest : public GuiTest {
+protected:
+    static void SetUpTestSuite() { RegisterNumerationTools(); }
+};
+
+TEST_F(PrefixTableTest, TableIsListedWithoutAWindowAndMatchesTheWindowFromTheMenu)
+{
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    const std::vector<CommandUnits> tables = NumerationUnitTables();
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+    ASSERT_EQ(tables.size(), 1u);
+    const CommandUnits& prefixes = tables.front();
+    EXPECT_EQ(prefixes.command, QStringLiteral("Prefijos1"));
+    ASSERT_EQ(prefixes.units.size(), 21u);
+    // The plain unit first, then yotta down to yocto.
+    EXPECT_EQ(prefixes.units.front().number, kUnit);
+    EXPECT_EQ(prefixes.units.front().caption, QStringLiteral("unidad"));
+    std::set<int> numbers;
+    for (const UnitPlacement& u : prefixes.units)
+        EXPECT_TRUE(numbers.insert(u.number).second) << "Edit" << u.number << " listed twice";
+
+    const ToolFactory open = FindTool(prefixes.command);
+    ASSERT_TRUE(open);
+    std::unique_ptr<QDialog> window(open(nullptr));
+    ASSERT_TRUE(window);
+    showActive(window.get());
+    ExpectFieldsOfTable(*window, prefixes);
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 
 #include "support/test_support.h"
 
+#include "core/unit_placement.h"
+
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace tolvex::test {
@@ -46,6 +51,41 @@ void ExpectWindowLayout(Window& window, const QString& title, QSize client, cons
     std::vector<QString> expected;
     for (int n : tabs) expected.push_back(n == 0 ? QStringLiteral("Volver") : QStringLiteral("Edit%1").arg(n));
     EXPECT_EQ(tabOrderFrom(window.field(tabs.front()), static_cast<int>(tabs.size())), expected);
+}
+
+// The window has exactly the unit fields of its table: "Edit<n>" for each entry and
+// no other, each with the entry's caption in the entry's colour on the label whose
+// buddy it is, and that caption as the field's accessible name (unless `names` gives
+// the field another). Within a table column, a later row stands lower.
+inline void ExpectFieldsOfTable(QWidget& window, const CommandUnits& table, const std::map<int, QString>& names = {})
+{
+    std::set<QString> shown;
+    const QRegularExpression unitField(QStringLiteral("^Edit\\d+$"));
+    for (const QLineEdit* f : window.findChildren<QLineEdit*>(unitField)) shown.insert(f->objectName());
+    std::set<QString> listed;
+    for (const UnitPlacement& u : table.units) listed.insert(QStringLiteral("Edit%1").arg(u.number));
+    EXPECT_EQ(shown, listed) << table.command.toStdString();
+
+    std::map<const QLineEdit*, const QLabel*> labelOf;
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (auto* f = qobject_cast<const QLineEdit*>(l->buddy())) labelOf[f] = l;
+    for (const UnitPlacement& u : table.units) {
+        const std::string where = table.command.toStdString() + " Edit" + std::to_string(u.number);
+        const QLineEdit* f = window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(u.number));
+        ASSERT_NE(f, nullptr) << where;
+        ASSERT_TRUE(labelOf.count(f)) << where << " has no caption";
+        const QLabel* label = labelOf.at(f);
+        EXPECT_EQ(label->text(), u.caption) << where;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), u.colour) << where;
+        const auto name = names.find(u.number);
+        EXPECT_EQ(f->accessibleName(), name == names.end() ? u.caption : name->second) << where;
+        for (const UnitPlacement& v : table.units) {
+            if (v.column != u.column || v.row <= u.row) continue;
+            const QLineEdit* below = window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(v.number));
+            EXPECT_GT(below->mapTo(&window, QPoint(0, 0)).y(), f->mapTo(&window, QPoint(0, 0)).y())
+                << where << " above Edit" << v.number;
+        }
+    }
 }
 
 }  // namespace tolvex::test

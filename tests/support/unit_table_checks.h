@@ -1,0 +1,80 @@
+// Checks of a unit table against the window its command opens: the window has
+// exactly the table's fields, each with its caption and colour, in its grid cell,
+// and Tab goes through them in table order.
+#pragma once
+
+#include "core/converter_core.h"
+#include "core/tool_registry.h"
+#include "core/unit_placement.h"
+#include "support/test_support.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include <memory>
+#include <set>
+
+namespace tolvex::test {
+
+// The cell of `w` in the grid layouts of `window`: row and column, or {-1, -1}.
+inline std::pair<int, int> GridCellOf(QWidget* window, QWidget* w)
+{
+    for (QGridLayout* grid : window->findChildren<QGridLayout*>()) {
+        const int index = grid->indexOf(w);
+        if (index < 0) continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        return {row, column};
+    }
+    return {-1, -1};
+}
+
+inline void ExpectWindowMatchesTable(const CommandUnits& table)
+{
+    SCOPED_TRACE(table.command.toStdString());
+    const ToolFactory factory = FindTool(table.command);
+    ASSERT_TRUE(factory);
+    std::unique_ptr<QDialog> dialog(factory(nullptr));
+    auto* window = qobject_cast<ConverterWindow*>(dialog.get());
+    ASSERT_NE(window, nullptr);
+
+    std::set<QString> listed, built;
+    std::vector<QString> tabs;
+    for (const UnitPlacement& u : table.units) {
+        listed.insert(QStringLiteral("Edit%1").arg(u.number));
+        tabs.push_back(QStringLiteral("Edit%1").arg(u.number));
+    }
+    for (const NumericEdit* f : window->findChildren<NumericEdit*>()) built.insert(f->objectName());
+    EXPECT_EQ(built, listed);
+
+    for (const UnitPlacement& u : table.units) {
+        SCOPED_TRACE(u.number);
+        NumericEdit* f = window->field(u.number);
+        QLabel* c = window->caption(u.number);
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->text(), u.caption);
+        EXPECT_EQ(c->buddy(), f);
+        EXPECT_EQ(c->palette().color(QPalette::WindowText), u.colour);
+        EXPECT_EQ(GridCellOf(window, f), std::make_pair(u.row, 2 * u.column + 1));
+        EXPECT_EQ(GridCellOf(window, c), std::make_pair(u.row, 2 * u.column));
+    }
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabOrderFrom(window->field(table.units.front().number), static_cast<int>(tabs.size())), tabs);
+}
+
+// What a list of units reads without building any window: every field once, each
+// with a caption.
+inline void ExpectTableReadable(const CommandUnits& table)
+{
+    SCOPED_TRACE(table.command.toStdString());
+    EXPECT_FALSE(table.units.empty());
+    std::set<int> numbers;
+    for (const UnitPlacement& u : table.units) {
+        EXPECT_GT(u.number, 0);
+        EXPECT_TRUE(numbers.insert(u.number).second) << "Edit" << u.number << " twice";
+        EXPECT_FALSE(u.caption.isEmpty()) << "Edit" << u.number;
+    }
+}
+
+}  // namespace tolvex::test
