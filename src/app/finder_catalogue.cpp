@@ -11,7 +11,11 @@
 #include "historic/valencia_pages.h"
 #include "historic/valencia_rules.h"
 #include "linear/shoe_table.h"
+#include "linear/unit_tables.h"
 #include "numeration/angle_units.h"
+#include "numeration/unit_tables.h"
+#include "physical/linked_unit_tables.h"
+#include "physical/unit_tables.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,27 +24,6 @@
 #include <map>
 #include <set>
 #include <string>
-
-// The unit tables of the converter windows, from each family that provides them.
-#if __has_include("app/finder_standin.h")
-#include "app/finder_standin.h"
-#endif
-#if __has_include("physical/unit_tables.h")
-#include "physical/unit_tables.h"
-#define TOLVEX_HAVE_PHYSICAL_TABLES 1
-#endif
-#if __has_include("physical/linked_unit_tables.h")
-#include "physical/linked_unit_tables.h"
-#define TOLVEX_HAVE_LINKED_TABLES 1
-#endif
-#if __has_include("linear/unit_tables.h")
-#include "linear/unit_tables.h"
-#define TOLVEX_HAVE_LINEAR_TABLES 1
-#endif
-#if __has_include("numeration/unit_tables.h")
-#include "numeration/unit_tables.h"
-#define TOLVEX_HAVE_NUMERATION_TABLES 1
-#endif
 
 namespace tolvex {
 
@@ -55,19 +38,10 @@ std::map<QString, std::vector<UnitPlacement>> ConverterUnits()
     const auto add = [&](std::vector<CommandUnits> tables) {
         for (CommandUnits& t : tables) byCommand[t.command] = std::move(t.units);
     };
-#if defined(TOLVEX_HAVE_PHYSICAL_TABLES) || defined(TOLVEX_FINDER_STANDIN_TABLES)
     add(PhysicalUnitTables());
-#endif
-#if defined(TOLVEX_HAVE_LINKED_TABLES) || defined(TOLVEX_FINDER_STANDIN_TABLES)
     add(LinkedUnitTables());
-#endif
-#if defined(TOLVEX_HAVE_LINEAR_TABLES) || defined(TOLVEX_FINDER_STANDIN_TABLES)
     add(LinearUnitTables());
-#endif
-#if defined(TOLVEX_HAVE_NUMERATION_TABLES) || defined(TOLVEX_FINDER_STANDIN_TABLES)
     add(NumerationUnitTables());
-#endif
-    (void)add;
     return byCommand;
 }
 
