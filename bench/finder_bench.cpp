@@ -1,0 +1,106 @@
+// The unit finder with the program's own catalogue: building it the first time the
+// finder opens (reading every table and folding every entry), and one key typed
+// into the finder's field (the search and the list brought up to date), with and
+// without painting the window.
+// Run: ./build/bench/finder_bench (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "app/Unidadpresentacion.h"
+#include "app/application.h"
+#include "app/finder_catalogue.h"
+#include "app/unit_finder.h"
+#include "core/services.h"
+#include "core/tool_registry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace tolvex;
+
+namespace {
+
+TFormPrincipal* gMain = nullptr;
+
+// The queries typed one key at a time: a unit by name, a word of a page, the
+// broadest single letter, an abbreviation.
+const char* const kQueries[] = {"galon imperial", "arroba aceite", "a", "m3", "glucosa", "awg 10"};
+
+void BM_CatalogueBuild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        UnitCatalogue catalogue(FinderEntries(MenuToolCommands(gMain->menuBar())));
+        benchmark::DoNotOptimize(catalogue.size());
+    }
+}
+BENCHMARK(BM_CatalogueBuild)->Unit(benchmark::kMillisecond);
+
+// Each iteration types every key of every query, one after the other, starting
+// each query from an empty field; the time reported is per key.
+void KeyBench(benchmark::State& state, bool paint)
+{
+    const UnitCatalogue& catalogue = FinderCatalogue(gMain->menuBar());
+    UnitFinder finder(catalogue, gMain);
+    finder.show();
+    QApplication::processEvents();
+    std::int64_t keys = 0;
+    for (auto _ : state) {
+        for (const char* query : kQueries) {
+            const QString text = QString::fromUtf8(query);
+            for (int n = 1; n <= text.size(); ++n) {
+                finder.Edit1->setText(text.left(n));
+                if (paint) finder.repaint();
+                ++keys;
+            }
+            state.PauseTiming();
+            finder.Edit1->clear();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(keys);
+    // Seconds per key.
+    state.counters["per_key"] =
+        benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_KeyUpdatesTheList(benchmark::State& state) { KeyBench(state, false); }
+void BM_KeyUpdatesAndPaintsTheList(benchmark::State& state) { KeyBench(state, true); }
+BENCHMARK(BM_KeyUpdatesTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyUpdatesAndPaintsTheList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installQtServices();
+    SetUpApplication();  // the design font and look the finder is drawn with
+    RegisterAllTools();
+    TFormPrincipal main;
+    gMain = &main;
+
+    // The first build of all, as the first opening of the finder meets it.
+    QElapsedTimer first;
+    first.start();
+    const UnitCatalogue& catalogue = FinderCatalogue(main.menuBar());
+    std::printf("Primera construcción del catálogo: %.2f ms\n", static_cast<double>(first.nsecsElapsed()) / 1e6);
+
+    // The entries by kind, as the closing note of a measurement.
+    std::map<EntryKind, int> kinds;
+    const std::vector<CatalogueEntry>& entries = catalogue.entries();
+    for (const CatalogueEntry& e : entries) ++kinds[e.kind];
+    std::printf("Catálogo: %zu entradas\n", entries.size());
+    for (const auto& [kind, count] : kinds) std::printf("  %-24s %d\n", EntryKindName(kind), count);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
