@@ -16,6 +16,7 @@
 #include "numeration/unit_tables.h"
 #include "physical/linked_unit_tables.h"
 #include "physical/unit_tables.h"
+#include "physical/volume_units.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,6 +44,20 @@ std::map<QString, std::vector<UnitPlacement>> ConverterUnits()
     add(LinearUnitTables());
     add(NumerationUnitTables());
     return byCommand;
+}
+
+// Where a converter field stands inside its window, by command and field number,
+// when the window tells same-named units apart: the volume window's frames
+// ("G.B.", "EE.UU.") and, more closely, the groups said after a caption that
+// stands in more than one of them ("EE.UU. seco").
+std::map<QString, std::map<int, QString>> ConverterPlaces()
+{
+    std::map<int, QString> volume;
+    for (const UnitFrame& frame : VolumeFrames())
+        if (!frame.heading.isEmpty())
+            for (const UnitPlacement& u : frame.units) volume[u.number] = frame.heading;
+    for (const auto& [number, group] : VolumeSpokenGroups()) volume[number] = group;
+    return {{QStringLiteral("Volumenycapacidad1"), volume}};
 }
 
 QString WithoutAccessMark(QString caption)
@@ -245,6 +260,7 @@ QString ToolWindowTitle(const QString& command)
 std::vector<CatalogueEntry> FinderEntries(const std::vector<FinderCommand>& commands)
 {
     const std::map<QString, std::vector<UnitPlacement>> converters = ConverterUnits();
+    const std::map<QString, std::map<int, QString>> converterPlaces = ConverterPlaces();
     std::vector<CatalogueEntry> entries;
     entries.reserve(700);
     for (const FinderCommand& command : commands) {
@@ -257,8 +273,16 @@ std::vector<CatalogueEntry> FinderEntries(const std::vector<FinderCommand>& comm
         window.window = utf8(command.menuPath.join(QStringLiteral(" › ")) + QStringLiteral(" › ") + command.caption);
         if (command.caption != title) window.aliases.push_back(utf8(command.caption));
 
-        if (const auto units = converters.find(command.name); units != converters.end())
-            for (const UnitPlacement& u : units->second) w.field(EntryKind::UnitField, u.number, utf8(u.caption));
+        if (const auto units = converters.find(command.name); units != converters.end()) {
+            const auto places = converterPlaces.find(command.name);
+            for (const UnitPlacement& u : units->second) {
+                std::vector<std::string> place;
+                if (places != converterPlaces.end())
+                    if (const auto p = places->second.find(u.number); p != places->second.end())
+                        place.push_back(utf8(p->second));
+                w.field(EntryKind::UnitField, u.number, utf8(u.caption), std::move(place));
+            }
+        }
 
         const QString& name = command.name;
         if (name == QLatin1String("MedidasantiguasdeAndaluca1")) AddAndalucia(w);

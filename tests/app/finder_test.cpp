@@ -185,8 +185,10 @@ TEST_F(FinderTest, SearchesGiveTheirFirstResults)
         // A unit of a window with a base field.
         {"km/hora", "km/hora — Unidades de Velocidad"},
         // A unit of a hub network, by caption and by its abbreviation.
-        {"galón imperial", "galón imperial [gal] — Unidades de volumen y capacidad"},
+        {"galón imperial", "galón imperial [gal] — Unidades de volumen y capacidad › G.B."},
         {"daN", "decanewton [daN] — Unidades de Peso"},
+        // Same-named units told apart by their frames.
+        {"cuarto seco", "cuarto [qt] — Unidades de volumen y capacidad › EE.UU. seco"},
         {"lb", "libra av.[lb] — Unidades de Peso"},
         {"lb avoir", "lb avoird. — Unidades de masa"},
         {"arroba", "arroba — Unidades de Peso"},
@@ -218,8 +220,8 @@ TEST_F(FinderTest, SearchesGiveTheirFirstResults)
         {"metro³", "metro cúbico [m³] — Unidades de volumen y capacidad"},
         {"radian", "radián — Ángulos planos"},
         // Words in any order, and word prefixes.
-        {"gal imp", "galón imperial [gal] — Unidades de volumen y capacidad"},
-        {"imperial galón", "galón imperial [gal] — Unidades de volumen y capacidad"},
+        {"gal imp", "galón imperial [gal] — Unidades de volumen y capacidad › G.B."},
+        {"imperial galón", "galón imperial [gal] — Unidades de volumen y capacidad › G.B."},
         {"sexag seg", "segundo sexagesimal [''] — Ángulos planos"},
         // Nothing.
         {"xyzzy", ""},
@@ -339,9 +341,9 @@ TEST_F(FinderTest, FinderWindowFollowsItsKeys)
     EXPECT_GT(counts.front(), counts.back());
     ASSERT_FALSE(finder.hits().empty());
     const QModelIndex top = finder.ListBox1->model()->index(0, 0);
-    EXPECT_EQ(top.data().toString(), QStringLiteral("galón imperial [gal] — Unidades de volumen y capacidad"));
+    EXPECT_EQ(top.data().toString(), QStringLiteral("galón imperial [gal] — Unidades de volumen y capacidad › G.B."));
     EXPECT_EQ(top.data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("galón imperial [gal], Unidades de volumen y capacidad"));
+              QStringLiteral("galón imperial [gal], Unidades de volumen y capacidad › G.B."));
 
     QTest::keyClick(finder.Edit1, Qt::Key_Down);
     EXPECT_TRUE(HasKeyboardFocus(finder.ListBox1));
