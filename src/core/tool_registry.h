@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace tolvex {
 
@@ -15,6 +16,8 @@ using ToolFactory = std::function<QDialog*(QWidget* owner)>;
 void RegisterTool(const QString& command, ToolFactory factory);
 // The factory for a command, or an empty function.
 ToolFactory FindTool(const QString& command);
+// The commands that have a window registered, sorted.
+std::vector<QString> RegisteredTools();
 
 // One per subsystem, each defined in its own library.
 void RegisterPhysicalTools();
