@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/tool_registry.h"
+#include "register_all.h"  // the registry the menu commands open their windows from
 #include "core/widgets.h"
 
 #include <QMainWindow>

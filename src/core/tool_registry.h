@@ -1,6 +1,7 @@
 // Tool windows by the name of the main-window command that opens them. Each
-// subsystem registers its windows once at start-up; a command whose window is not
-// registered stays in the menu, disabled.
+// family registers its windows once at start-up, through the Register<Family>Tools
+// of its own register.h; a command whose window is not registered stays in the
+// menu, disabled.
 #pragma once
 
 #include <QDialog>
@@ -18,16 +19,5 @@ void RegisterTool(const QString& command, ToolFactory factory);
 ToolFactory FindTool(const QString& command);
 // The commands that have a window registered, sorted.
 std::vector<QString> RegisteredTools();
-
-// One per subsystem, each defined in its own library.
-void RegisterPhysicalTools();
-void RegisterLinearTools();
-void RegisterNumerationTools();
-void RegisterHealthTools();
-void RegisterElectricalTools();
-void RegisterHistoricTools();
-
-// All of the above.
-void RegisterAllTools();
 
 }  // namespace tolvex
