@@ -34,7 +34,7 @@ const char* const kQueries[] = {"galon imperial", "arroba aceite", "a", "m3", "g
 void BM_CatalogueBuild(benchmark::State& state)
 {
     for (auto _ : state) {
-        UnitCatalogue catalogue(FinderEntries(MenuToolCommands(gMain->menuBar())));
+        UnitCatalogue catalogue(FinderEntries());
         benchmark::DoNotOptimize(catalogue.size());
     }
 }
@@ -44,7 +44,7 @@ BENCHMARK(BM_CatalogueBuild)->Unit(benchmark::kMillisecond);
 // each query from an empty field; the time reported is per key.
 void KeyBench(benchmark::State& state, bool paint)
 {
-    const UnitCatalogue& catalogue = FinderCatalogue(gMain->menuBar());
+    const UnitCatalogue& catalogue = FinderCatalogue();
     UnitFinder finder(catalogue, gMain);
     finder.show();
     QApplication::processEvents();
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     // The first build of all, as the first opening of the finder meets it.
     QElapsedTimer first;
     first.start();
-    const UnitCatalogue& catalogue = FinderCatalogue(main.menuBar());
+    const UnitCatalogue& catalogue = FinderCatalogue();
     std::printf("Primera construcción del catálogo: %.2f ms\n", static_cast<double>(first.nsecsElapsed()) / 1e6);
 
     // The entries by kind, as the closing note of a measurement.

@@ -51,12 +51,10 @@ QFrame* separatorLine(QWidget* parent)
 
 }  // namespace
 
-TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner)
+TFormAbout::TFormAbout(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("TFormAbout"));
     setWindowTitle(QStringLiteral("Acerca de Tolvex - conversor de unidades"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setMouseTracking(true);
 
     auto* frame = new QFrame(this);

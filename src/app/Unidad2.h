@@ -2,6 +2,7 @@
 // with links to the program's page and two e-mail addresses.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "core/widgets.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace tolvex {
 
-class TFormAbout : public QDialog {
+class TFormAbout : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormAbout(QWidget* owner = nullptr);

@@ -24,6 +24,7 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -31,52 +32,91 @@ namespace tolvex {
 
 namespace {
 
-struct ToolCommand {
+// The main window's menu from the top: each entry lies one level below the last entry with a
+// smaller depth; a depth-0 entry is on the bar, an entry with children a submenu.
+// A command that opens a tool window carries the way the window is run; the
+// registry gives the window itself, by the command's name.
+struct MenuEntry {
+    int depth;
     const char* name;
-    ToolVariant variant;
+    const char* caption;  // "-" for a separator
+    std::optional<ToolVariant> tool = std::nullopt;
+};
+constexpr MenuEntry kMenu[] = {
+    {0, "Archivo1", "&Archivo"},
+    {1, "Donaciones1", "Donaciones"},
+    {1, "Cmopersonalizar2", "Cómo personalizar..."},
+    {1, "Salir1", "&Salir"},
+    {0, "Otros1", "Unidades de medida"},
+    {1, "Numeracin1", "&Numeración"},
+    {2, "Prefijos1", "Prefijos", ToolVariant::Plain},
+    {2, "N1", "-"},
+    {2, "Basedenumeracin2", "Base de numeración", ToolVariant::Plain},
+    {2, "Romanos1", "Romanos", ToolVariant::Plain},
+    {2, "Aletras1", "A letras", ToolVariant::Plain},
+    {1, "ngulo1", "Geometría"},
+    {2, "ngulosplanos1", "Ángulos planos", ToolVariant::Scoped},
+    {2, "FuncionesTrigonomtricas1", "Funciones Trigonométricas", ToolVariant::Scoped},
+    {1, "N2", "-"},
+    {1, "Ms1", "&Lineales"},
+    {2, "Longitud1", "Longitud", ToolVariant::Plain},
+    {2, "Fraccindepulgada1", "Pulgada y fracción", ToolVariant::Plain},
+    {2, "Piesacm1", "Pies y pulgadas", ToolVariant::Plain},
+    {2, "Grficas1", "Gráficas", ToolVariant::Plain},
+    {2, "Zapatos2", "Zapatos", ToolVariant::OverMain},
+    {1, "Superficie1", "&Superficie", ToolVariant::Guarded},
+    {1, "Volumenycapacidad1", "&Volumen y capacidad", ToolVariant::Plain},
+    {1, "Masa1", "&Masa", ToolVariant::Plain},
+    {1, "Densidad1", "&Densidad", ToolVariant::Plain},
+    {1, "Peso1", "&Peso", ToolVariant::Plain},
+    {1, "P1", "Presión", ToolVariant::Plain},
+    {1, "Temperatura1", "Temperatura"},
+    {2, "Unidades1", "Unidades", ToolVariant::Plain},
+    {2, "SensacinTrmica1", "Sensación Térmica", ToolVariant::Plain},
+    {1, "Velocidad1", "Velocidad", ToolVariant::Plain},
+    {1, "Fluidos1", "Fluidos"},
+    {2, "Caudal1", "Caudal", ToolVariant::Plain},
+    {2, "VelocidaddeFiltrado1", "Velocidad de Filtrado", ToolVariant::Plain},
+    {1, "Tiempo1", "Tiempo", ToolVariant::Plain},
+    {1, "Energa1", "Energía", ToolVariant::Plain},
+    {1, "Potencia", "Potencia", ToolVariant::Plain},
+    {1, "Electricidad1", "Electricidad"},
+    {2, "CdigoResistencias1", "Resistencias eléctricas", ToolVariant::Scoped},
+    {2, "Cables1", "Equiv. AWG / IEC 60228", ToolVariant::Scoped},
+    {2, "ClculodeConductores1", "Cálculo de Conductores", ToolVariant::Scoped},
+    {1, "Iluminacin1", "Iluminación", ToolVariant::Plain},
+    {1, "Datos1", "Datos", ToolVariant::Plain},
+    {1, "N5", "-"},
+    {1, "Biolgicas1", "Salud"},
+    {2, "Cnicas1", "Datos Clínicos", ToolVariant::Plain},
+    {2, "ndicedeMasaCorporal1", "Índice de Masa Corporal", ToolVariant::Plain},
+    {1, "N4", "-"},
+    {1, "MedidasAntiguas1", "Medidas Antiguas"},
+    {2, "MedidasantiguasdeAndaluca1", "Medidas antiguas de Andalucía", ToolVariant::Plain},
+    {2, "MedidasantiguasdeValencia1", "Medidas antiguas de Valencia", ToolVariant::Scoped},
+    {1, "N6", "-"},
+    {1, "Hierros1", "Hierros"},
+    {2, "Redondos1", "Redondos", ToolVariant::Plain},
+    {2, "Mallas1", "Mallas", ToolVariant::Plain},
+    {0, "Divisasonline1", "Divisas  "},
+    {1, "Conversoronline1", "Conversor \"on-line\"", ToolVariant::Plain},
+    {0, "Calculadora1", "Calculadora"},
+    {0, "Acercade1", "Ayuda"},
+    {1, "Donaciones2", "Donaciones"},
+    {1, "Cmopersonalizar1", "Cómo personalizar..."},
+    {1, "Lame1", "Léame"},
+    {1, "Acercade2", "Acerca de...", ToolVariant::OverMain},
 };
 
-// Which command opens which tool window, and how it is run.
-constexpr ToolCommand kToolCommands[] = {
-    {"Prefijos1", ToolVariant::Plain},
-    {"Basedenumeracin2", ToolVariant::Plain},
-    {"Romanos1", ToolVariant::Plain},
-    {"Aletras1", ToolVariant::Plain},
-    {"ngulosplanos1", ToolVariant::Scoped},
-    {"FuncionesTrigonomtricas1", ToolVariant::Scoped},
-    {"Longitud1", ToolVariant::Plain},
-    {"Fraccindepulgada1", ToolVariant::Plain},
-    {"Piesacm1", ToolVariant::Plain},
-    {"Grficas1", ToolVariant::Plain},
-    {"Zapatos2", ToolVariant::OverMain},
-    {"Superficie1", ToolVariant::Guarded},
-    {"Volumenycapacidad1", ToolVariant::Plain},
-    {"Masa1", ToolVariant::Plain},
-    {"Densidad1", ToolVariant::Plain},
-    {"Peso1", ToolVariant::Plain},
-    {"P1", ToolVariant::Plain},
-    {"Unidades1", ToolVariant::Plain},
-    {"SensacinTrmica1", ToolVariant::Plain},
-    {"Velocidad1", ToolVariant::Plain},
-    {"Caudal1", ToolVariant::Plain},
-    {"VelocidaddeFiltrado1", ToolVariant::Plain},
-    {"Tiempo1", ToolVariant::Plain},
-    {"Energa1", ToolVariant::Plain},
-    {"Potencia", ToolVariant::Plain},
-    {"CdigoResistencias1", ToolVariant::Scoped},
-    {"Cables1", ToolVariant::Scoped},
-    {"ClculodeConductores1", ToolVariant::Scoped},
-    {"Iluminacin1", ToolVariant::Plain},
-    {"Datos1", ToolVariant::Plain},
-    {"Cnicas1", ToolVariant::Plain},
-    {"ndicedeMasaCorporal1", ToolVariant::Plain},
-    {"MedidasantiguasdeAndaluca1", ToolVariant::Plain},
-    {"MedidasantiguasdeValencia1", ToolVariant::Scoped},
-    {"Redondos1", ToolVariant::Plain},
-    {"Mallas1", ToolVariant::Plain},
-    {"Conversoronline1", ToolVariant::Plain},
-    {"Acercade2", ToolVariant::OverMain},
-};
+// A menu caption as the user reads it: without the "&" that marks its access key.
+QString withoutAccessKey(const char* caption)
+{
+    QString text = QString::fromUtf8(caption);
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == QLatin1Char('&')) text.remove(k, 1);  // "&&" leaves one "&"
+    }
+    return text;
+}
 
 // Desktop calculators looked for, by absolute path only.
 QStringList calculatorCandidates()
@@ -122,10 +162,23 @@ QPixmap welcomePicture()
 
 }  // namespace
 
+std::vector<ToolCommandInfo> ToolCommands()
+{
+    std::vector<ToolCommandInfo> commands;
+    QStringList path;  // the captions of the menus above the current entry
+    for (const MenuEntry& e : kMenu) {
+        path.resize(e.depth);
+        if (e.tool)
+            commands.push_back({QLatin1String(e.name), withoutAccessKey(e.caption), path, *e.tool});
+        path.append(withoutAccessKey(e.caption));
+    }
+    return commands;
+}
+
 std::vector<QString> ToolCommandNames()
 {
     std::vector<QString> names;
-    for (const ToolCommand& c : kToolCommands) names.push_back(QLatin1String(c.name));
+    for (const ToolCommandInfo& c : ToolCommands()) names.push_back(c.name);
     return names;
 }
 
@@ -165,78 +218,6 @@ QAction* TFormPrincipal::addCommand(QMenu* menu, const QString& name, const QStr
 void TFormPrincipal::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    // The menu from the top: each entry lies one level below the last entry with a
-    // smaller depth; a depth-0 entry is on the bar, an entry with children a submenu.
-    struct MenuEntry {
-        int depth;
-        const char* name;
-        const char* caption;
-    };
-    static constexpr MenuEntry kMenu[] = {
-        {0, "Archivo1", "&Archivo"},
-        {1, "Donaciones1", "Donaciones"},
-        {1, "Cmopersonalizar2", "Cómo personalizar..."},
-        {1, "Salir1", "&Salir"},
-        {0, "Otros1", "Unidades de medida"},
-        {1, "Numeracin1", "&Numeración"},
-        {2, "Prefijos1", "Prefijos"},
-        {2, "N1", "-"},
-        {2, "Basedenumeracin2", "Base de numeración"},
-        {2, "Romanos1", "Romanos"},
-        {2, "Aletras1", "A letras"},
-        {1, "ngulo1", "Geometría"},
-        {2, "ngulosplanos1", "Ángulos planos"},
-        {2, "FuncionesTrigonomtricas1", "Funciones Trigonométricas"},
-        {1, "N2", "-"},
-        {1, "Ms1", "&Lineales"},
-        {2, "Longitud1", "Longitud"},
-        {2, "Fraccindepulgada1", "Pulgada y fracción"},
-        {2, "Piesacm1", "Pies y pulgadas"},
-        {2, "Grficas1", "Gráficas"},
-        {2, "Zapatos2", "Zapatos"},
-        {1, "Superficie1", "&Superficie"},
-        {1, "Volumenycapacidad1", "&Volumen y capacidad"},
-        {1, "Masa1", "&Masa"},
-        {1, "Densidad1", "&Densidad"},
-        {1, "Peso1", "&Peso"},
-        {1, "P1", "Presión"},
-        {1, "Temperatura1", "Temperatura"},
-        {2, "Unidades1", "Unidades"},
-        {2, "SensacinTrmica1", "Sensación Térmica"},
-        {1, "Velocidad1", "Velocidad"},
-        {1, "Fluidos1", "Fluidos"},
-        {2, "Caudal1", "Caudal"},
-        {2, "VelocidaddeFiltrado1", "Velocidad de Filtrado"},
-        {1, "Tiempo1", "Tiempo"},
-        {1, "Energa1", "Energía"},
-        {1, "Potencia", "Potencia"},
-        {1, "Electricidad1", "Electricidad"},
-        {2, "CdigoResistencias1", "Resistencias eléctricas"},
-        {2, "Cables1", "Equiv. AWG / IEC 60228"},
-        {2, "ClculodeConductores1", "Cálculo de Conductores"},
-        {1, "Iluminacin1", "Iluminación"},
-        {1, "Datos1", "Datos"},
-        {1, "N5", "-"},
-        {1, "Biolgicas1", "Salud"},
-        {2, "Cnicas1", "Datos Clínicos"},
-        {2, "ndicedeMasaCorporal1", "Índice de Masa Corporal"},
-        {1, "N4", "-"},
-        {1, "MedidasAntiguas1", "Medidas Antiguas"},
-        {2, "MedidasantiguasdeAndaluca1", "Medidas antiguas de Andalucía"},
-        {2, "MedidasantiguasdeValencia1", "Medidas antiguas de Valencia"},
-        {1, "N6", "-"},
-        {1, "Hierros1", "Hierros"},
-        {2, "Redondos1", "Redondos"},
-        {2, "Mallas1", "Mallas"},
-        {0, "Divisasonline1", "Divisas  "},
-        {1, "Conversoronline1", "Conversor \"on-line\""},
-        {0, "Calculadora1", "Calculadora"},
-        {0, "Acercade1", "Ayuda"},
-        {1, "Donaciones2", "Donaciones"},
-        {1, "Cmopersonalizar1", "Cómo personalizar..."},
-        {1, "Lame1", "Léame"},
-        {1, "Acercade2", "Acerca de..."},
-    };
     constexpr size_t count = std::size(kMenu);
 
     std::vector<QMenu*> open;  // the menu at each depth below the bar
@@ -468,10 +449,10 @@ bool TFormPrincipal::eventFilter(QObject* watched, QEvent* event)
 
 void TFormPrincipal::wireCommands()
 {
-    for (const ToolCommand& c : kToolCommands) {
-        QAction* a = findChild<QAction*>(QLatin1String(c.name));
+    for (const ToolCommandInfo& c : ToolCommands()) {
+        QAction* a = findChild<QAction*>(c.name);
         if (!a) continue;
-        const ToolFactory factory = FindTool(QLatin1String(c.name));
+        const ToolFactory factory = FindTool(c.name);
         a->setEnabled(static_cast<bool>(factory));
         if (!factory) continue;
         const ToolVariant variant = c.variant;
@@ -535,10 +516,10 @@ void TFormPrincipal::RunToolWindow(const ToolFactory& factory, ToolVariant varia
 
 void TFormPrincipal::OpenToolWindow(const QString& command, const std::function<void(QDialog*)>& landing)
 {
-    const ToolCommand* found = nullptr;
-    for (const ToolCommand& c : kToolCommands)
-        if (command == QLatin1String(c.name)) found = &c;
-    const ToolFactory factory = found ? FindTool(command) : ToolFactory();
+    std::optional<ToolVariant> variant;
+    for (const ToolCommandInfo& c : ToolCommands())
+        if (c.name == command) variant = c.variant;
+    const ToolFactory factory = variant ? FindTool(command) : ToolFactory();
     if (!factory) return;
     RunToolWindow(
         [factory, landing](QWidget* owner) {
@@ -546,7 +527,7 @@ void TFormPrincipal::OpenToolWindow(const QString& command, const std::function<
             if (landing) WhenFirstShown(tool, [tool, landing] { landing(tool); });
             return tool;
         },
-        found->variant);
+        *variant);
 }
 
 namespace {

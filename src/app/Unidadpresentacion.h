@@ -3,9 +3,11 @@
 #pragma once
 
 #include "core/tool_registry.h"
+#include "register_all.h"  // the registry the menu commands open their windows from
 #include "core/widgets.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -25,7 +27,19 @@ enum class ToolVariant {
     OverMain,  // the main window stays visible beneath
 };
 
-// The names of the menu commands that open a tool window, in menu order.
+// A menu command that opens a tool window: its name (the menu action's object
+// name and the registry's key), its caption and the captions of the menus above it
+// as the user reads them (without access-key marks), and how the window is run.
+struct ToolCommandInfo {
+    QString name;
+    QString caption;
+    QStringList menuPath;  // from the menu bar down, e.g. {"Unidades de medida", "Lineales"}
+    ToolVariant variant;
+};
+
+// Every menu command that opens a tool window, in menu order.
+std::vector<ToolCommandInfo> ToolCommands();
+// Their names, in the same order.
 std::vector<QString> ToolCommandNames();
 
 class TFormPrincipal : public QMainWindow {

@@ -18,10 +18,6 @@
 #include "physical/unit_tables.h"
 #include "physical/volume_units.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
 #include <map>
 #include <set>
 #include <string>
@@ -60,32 +56,10 @@ std::map<QString, std::map<int, QString>> ConverterPlaces()
     return {{QStringLiteral("Volumenycapacidad1"), volume}};
 }
 
-QString WithoutAccessMark(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption.trimmed();
-}
-
-void CollectCommands(const QMenu* menu, QStringList path, const std::set<QString>& tools,
-                     std::vector<FinderCommand>& out)
-{
-    path << WithoutAccessMark(menu->title());
-    for (const QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        if (const QMenu* sub = a->menu()) {
-            CollectCommands(sub, path, tools, out);
-        } else if (tools.count(a->objectName())) {
-            out.push_back({a->objectName(), WithoutAccessMark(a->text()), path});
-        }
-    }
-}
-
 // Builds the entries of one window.
 class EntryWriter {
 public:
-    EntryWriter(std::vector<CatalogueEntry>& out, const FinderCommand& command, std::string title)
+    EntryWriter(std::vector<CatalogueEntry>& out, const ToolCommandInfo& command, std::string title)
         : out_(out), command_(command), title_(std::move(title))
     {
     }
@@ -109,7 +83,7 @@ public:
 
 private:
     std::vector<CatalogueEntry>& out_;
-    const FinderCommand& command_;
+    const ToolCommandInfo& command_;
     std::string title_;
 };
 
@@ -198,16 +172,6 @@ void AddShoeSystems(EntryWriter& w)
 
 }  // namespace
 
-std::vector<FinderCommand> MenuToolCommands(const QMenuBar* bar)
-{
-    std::set<QString> tools;
-    for (const QString& name : ToolCommandNames()) tools.insert(name);
-    std::vector<FinderCommand> out;
-    for (const QAction* a : bar->actions())
-        if (const QMenu* menu = a->menu()) CollectCommands(menu, {}, tools, out);
-    return out;
-}
-
 QString ToolWindowTitle(const QString& command)
 {
     // The windows set their titles as they are built; the finder must not build
@@ -257,13 +221,13 @@ QString ToolWindowTitle(const QString& command)
     return t == titles.end() ? QString() : t->second;
 }
 
-std::vector<CatalogueEntry> FinderEntries(const std::vector<FinderCommand>& commands)
+std::vector<CatalogueEntry> FinderEntries(const std::vector<ToolCommandInfo>& commands)
 {
     const std::map<QString, std::vector<UnitPlacement>> converters = ConverterUnits();
     const std::map<QString, std::map<int, QString>> converterPlaces = ConverterPlaces();
     std::vector<CatalogueEntry> entries;
     entries.reserve(700);
-    for (const FinderCommand& command : commands) {
+    for (const ToolCommandInfo& command : commands) {
         QString title = ToolWindowTitle(command.name);
         if (title.isEmpty()) title = command.caption;
         EntryWriter w(entries, command, utf8(title));

@@ -3,27 +3,14 @@
 // are made from, in menu order.
 #pragma once
 
+#include "Unidadpresentacion.h"
 #include "core/unit_search.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
-class QMenuBar;
-
 namespace tolvex {
-
-// A menu command that opens a tool window: its name, its caption without the
-// access key mark ("Volumen y capacidad") and the menus above it, outermost first.
-struct FinderCommand {
-    QString name;
-    QString caption;
-    QStringList menuPath;
-};
-
-// The tool-window commands of a menu bar, in menu order.
-std::vector<FinderCommand> MenuToolCommands(const QMenuBar* bar);
 
 // The title of the tool window a command opens, without its leading and trailing
 // blanks ("Unidades de volumen y capacidad"); empty for a command with no window.
@@ -31,7 +18,7 @@ QString ToolWindowTitle(const QString& command);
 
 // Every entry of the catalogue, window after window in the order of `commands`:
 // the window itself, then its units in the window's own order.
-std::vector<CatalogueEntry> FinderEntries(const std::vector<FinderCommand>& commands);
+std::vector<CatalogueEntry> FinderEntries(const std::vector<ToolCommandInfo>& commands = ToolCommands());
 
 // The name of each kind, as the catalogue counts are reported ("unidades").
 const char* EntryKindName(EntryKind kind);

@@ -1,4 +1,12 @@
+#include "register_all.h"
+
 #include "core/tool_registry.h"
+#include "electrical/register.h"
+#include "health/register.h"
+#include "historic/register.h"
+#include "linear/register.h"
+#include "numeration/register.h"
+#include "physical/register.h"
 
 #include "Unidad2.h"
 #include "tolvex_settings.h"

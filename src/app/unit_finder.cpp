@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -171,11 +170,10 @@ bool UnitFinder::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-const UnitCatalogue& FinderCatalogue(const QMenuBar* bar)
+const UnitCatalogue& FinderCatalogue()
 {
-    static const std::unique_ptr<const UnitCatalogue> catalogue =
-        std::make_unique<const UnitCatalogue>(FinderEntries(MenuToolCommands(bar)));
-    return *catalogue;
+    static const UnitCatalogue catalogue(FinderEntries());
+    return catalogue;
 }
 
 namespace {
@@ -286,7 +284,7 @@ void RunUnitFinder(TFormPrincipal* main)
     // One finder at a time: its shortcuts stay the main window's while it runs.
     static bool running = false;
     if (running) return;
-    const UnitCatalogue& catalogue = FinderCatalogue(main->menuBar());
+    const UnitCatalogue& catalogue = FinderCatalogue();
     LandingTarget target;
     {
         running = true;

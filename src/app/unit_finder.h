@@ -12,7 +12,6 @@
 
 class QLineEdit;
 class QListView;
-class QMenuBar;
 
 namespace tolvex {
 
@@ -47,8 +46,8 @@ private:
 };
 
 // The catalogue of the program, built from the tables the windows are made from
-// the first time it is asked for, with the tool commands of `bar`.
-const UnitCatalogue& FinderCatalogue(const QMenuBar* bar);
+// the first time it is asked for.
+const UnitCatalogue& FinderCatalogue();
 
 // Puts the control of a tool window where `target` says, once the window shows:
 // the tab pages that hold it shown, the keyboard focus on it, its text selected, or

@@ -89,10 +89,8 @@ void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QCo
     }
 }
 
-ConverterWindow::ConverterWindow(QWidget* owner) : QDialog(owner)
+ConverterWindow::ConverterWindow(QWidget* owner) : ToolDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     auto* outer = new QVBoxLayout(this);
     grid_ = new QGridLayout;
     grid_->setHorizontalSpacing(8);
@@ -283,14 +281,6 @@ bool HasKeyboardFocus(const QWidget* w)
 }
 
 bool ConverterWindow::hasKeyboardFocus(const QWidget* w) const { return HasKeyboardFocus(w); }
-
-void ConverterWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
-}
 
 // Every handler runs inside this guard: a failure stops the handler that raised it
 // and every handler that set it off, and is reported once when the outermost one

@@ -7,6 +7,7 @@
 #include "widgets.h"
 #include "numeric_edit.h"
 #include "services.h"
+#include "tool_dialog.h"
 #include "unit_placement.h"
 
 #include <QColor>
@@ -79,7 +80,7 @@ bool HasKeyboardFocus(const QWidget* w);
 // Gives a field its caption as buddy and accessible name, and the caption's look.
 void SetCaption(QLabel* label, QWidget* field, const QString& caption, const QColor& colour, bool bold = true);
 
-class ConverterWindow : public QDialog {
+class ConverterWindow : public ToolDialog {
     Q_OBJECT
 public:
     explicit ConverterWindow(QWidget* owner);
@@ -153,8 +154,6 @@ protected:
     void writeText(NumericEdit* target, const QString& text);
 
     bool hasKeyboardFocus(const QWidget* w) const;
-    // Converter windows open in the middle of the screen.
-    void showEvent(QShowEvent* event) override;
 
 private:
     void dispatchChange(NumericEdit* f);
@@ -170,7 +169,6 @@ private:
     NumericEdit* ActiveEdit = nullptr;
     bool Propagating = false;
     bool ParseFailed = false;
-    bool centred_ = false;
     int handlerDepth_ = 0;
     std::exception_ptr pendingFailure_;
 };

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -104,15 +103,7 @@ public:
     }
 };
 
-char gSeparator = ',';
-
 }  // namespace
-
-Services& services()
-{
-    static Services s;
-    return s;
-}
 
 void installQtServices()
 {
@@ -123,48 +114,6 @@ void installQtServices()
     static QtKeyService keys;
     services() = Services{&messages, &clipboard, &shell, &files, &keys};
     installQtFileServices();
-}
-
-QString applicationTitle() { return QStringLiteral("Tolvex - conversor de unidades"); }
-
-char DecimalSeparator() { return gSeparator; }
-
-void SetDecimalSeparator(char separator) { gSeparator = separator == ',' ? ',' : '.'; }
-
-void ReadDecimalSeparatorFromLocale()
-{
-    const QString point = QLocale().decimalPoint();
-    SetDecimalSeparator(point == QLatin1String(",") ? ',' : '.');
-}
-
-MessageAnswer ShowOwnedBox(QWidget* owner, const QString& caption, const QString& text, MessageIcon icon,
-                           MessageButtons buttons)
-{
-    return services().messages->show({MessageKind::Owned, owner, caption, text, icon, buttons});
-}
-
-MessageAnswer ShowOwnerlessBox(const QString& caption, const QString& text, MessageIcon icon, MessageButtons buttons)
-{
-    return services().messages->show({MessageKind::Ownerless, nullptr, caption, text, icon, buttons});
-}
-
-void ShowPlainMessage(const QString& text)
-{
-    services().messages->show({MessageKind::Plain, nullptr, applicationTitle(), text, MessageIcon::None,
-                               MessageButtons::Ok});
-}
-
-void ReportError(const QString& text)
-{
-    services().messages->show({MessageKind::ErrorReport, nullptr, applicationTitle(), text, MessageIcon::Error,
-                               MessageButtons::Ok});
-}
-
-QList<KeyStroke> KeypadDigits(const QString& digits)
-{
-    QList<KeyStroke> keys;
-    for (QChar c : digits) keys.append({Qt::Key_0 + (c.unicode() - '0'), Qt::KeypadModifier, QString(c)});
-    return keys;
 }
 
 }  // namespace tolvex

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace tolvex {
 
 namespace {
@@ -15,5 +17,12 @@ QHash<QString, ToolFactory>& registry()
 void RegisterTool(const QString& command, ToolFactory factory) { registry().insert(command, std::move(factory)); }
 
 ToolFactory FindTool(const QString& command) { return registry().value(command); }
+
+std::vector<QString> RegisteredTools()
+{
+    std::vector<QString> commands(registry().keyBegin(), registry().keyEnd());
+    std::sort(commands.begin(), commands.end());
+    return commands;
+}
 
 }  // namespace tolvex

@@ -1,12 +1,14 @@
 // Tool windows by the name of the main-window command that opens them. Each
-// subsystem registers its windows once at start-up; a command whose window is not
-// registered stays in the menu, disabled.
+// family registers its windows once at start-up, through the Register<Family>Tools
+// of its own register.h; a command whose window is not registered stays in the
+// menu, disabled.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace tolvex {
 
@@ -15,16 +17,7 @@ using ToolFactory = std::function<QDialog*(QWidget* owner)>;
 void RegisterTool(const QString& command, ToolFactory factory);
 // The factory for a command, or an empty function.
 ToolFactory FindTool(const QString& command);
-
-// One per subsystem, each defined in its own library.
-void RegisterPhysicalTools();
-void RegisterLinearTools();
-void RegisterNumerationTools();
-void RegisterHealthTools();
-void RegisterElectricalTools();
-void RegisterHistoricTools();
-
-// All of the above.
-void RegisterAllTools();
+// The commands that have a window registered, sorted.
+std::vector<QString> RegisteredTools();
 
 }  // namespace tolvex

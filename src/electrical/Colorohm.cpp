@@ -1,6 +1,7 @@
 #include "Colorohm.h"
 
 #include "core/number_rules.h"
+#include "core/numeric_edit.h"
 #include "core/services.h"
 #include "core/widgets.h"
 
@@ -32,23 +33,6 @@ constexpr int kRowHeight = 14;
 
 QColor toQColor(const electrical::BandColour& c) { return QColor(c.red, c.green, c.blue); }
 const QColor kBodyColour = toQColor(electrical::kBodyColour);
-
-QFont arial(int pixels, bool bold = false, bool italic = false)
-{
-    QFont f = DesignFont();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
 
 // The rows of the drop-down lists, drawn like the closed selector.
 class BandRowDelegate : public QStyledItemDelegate {
@@ -86,16 +70,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (onKeyPress) onKeyPress();
-        const QString upper = event->text().toUpper();
-        if (upper != event->text()) {
-            QKeyEvent mapped(event->type(), event->key(), event->modifiers(), upper, event->isAutoRepeat(),
-                             static_cast<ushort>(event->count()));
-            QLineEdit::keyPressEvent(&mapped);
-            event->setAccepted(mapped.isAccepted());
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
+        DeliverFilteredKey(
+            *this, event,
+            [this](QKeyEvent*) {
+                if (onKeyPress) onKeyPress();
+            },
+            [](char16_t key) { return static_cast<char16_t>(QChar(key).toUpper().unicode()); },
+            [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); });
     }
 };
 
@@ -229,17 +210,15 @@ void BandComboBox::paintEvent(QPaintEvent*)
 
 // ---- TForm_resistencias --------------------------------------------------------
 
-TForm_resistencias::TForm_resistencias(QWidget* owner) : QDialog(owner)
+TForm_resistencias::TForm_resistencias(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("Form_resistencias"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tolvex - código de colores de resistencias"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    setFont(arial(12));
+    setFont(pixelFont(12));
 
     Image1 = new ResistorPicture(this);
     Image1->setGeometry(14, 8, 550, 148);
@@ -304,7 +283,7 @@ TForm_resistencias::TForm_resistencias(QWidget* owner) : QDialog(owner)
     Edit2->setGeometry(40, 272, 200, 28);
     Edit2->setReadOnly(true);
     Edit2->setFrame(false);
-    Edit2->setFont(arial(16, true, true));
+    Edit2->setFont(pixelFont(16, true, true));
     Edit2->setAccessibleName(QStringLiteral("Código"));
     QPalette codePalette = Edit2->palette();
     codePalette.setColor(QPalette::Base, Qt::white);
@@ -375,14 +354,6 @@ TForm_resistencias::TForm_resistencias(QWidget* owner) : QDialog(owner)
     setFixedSize(578, 333);
 }
 
-void TForm_resistencias::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
-}
-
 void TForm_resistencias::paintBand(QFrame* panel, const QColor& colour)
 {
     QPalette p = panel->palette();
@@ -445,6 +416,10 @@ void TForm_resistencias::Edit1Change()
         return;
     case ValueOutcome::TooLarge:
         TypedValue = r.value;
+        // A box with neither title nor text, as this window has always shown: users
+        // of its earlier versions know it, and what it refuses is plain to see, as
+        // the field loses at once the digit that took the value past 9.99e11, the
+        // most that five bands can show.
         ShowOwnedBox(this, QString(), QString(), MessageIcon::Warning);
         Edit1->setText(text.chopped(1));
         Edit1->selectAll();

@@ -4,6 +4,8 @@
 
 #include "electrical/resistor_rules.h"
 
+#include "core/tool_dialog.h"
+
 #include <QComboBox>
 #include <QDialog>
 
@@ -37,7 +39,7 @@ private:
     Kind kind_;
 };
 
-class TForm_resistencias : public QDialog {
+class TForm_resistencias : public ToolDialog {
     Q_OBJECT
 public:
     explicit TForm_resistencias(QWidget* owner = nullptr);
@@ -76,9 +78,6 @@ public:
     void ShowResistorCode(double value);
     void ResetBands();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Edit1Change();
     void Edit1KeyPress();
@@ -91,7 +90,6 @@ private:
     void setBands(const electrical::Bands& bands);
     void paintBand(QFrame* panel, const QColor& colour);
     void paintToleranceBand();
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

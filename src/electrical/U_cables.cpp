@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionFocusRect>
 
 namespace tolvex {
@@ -18,14 +17,6 @@ const QColor TFormCables::HighlightColour{219, 255, 255};
 
 namespace {
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f = DesignFont();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QFrame* makePanel(const QString& name, QWidget* parent, const QRect& geometry)
 {
     auto* panel = new QFrame(parent);
@@ -35,16 +26,6 @@ QFrame* makePanel(const QString& name, QWidget* parent, const QRect& geometry)
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
     return panel;
-}
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry,
-                  Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    return label;
 }
 
 void setBackground(QWidget* panel, const QColor& colour)
@@ -141,22 +122,20 @@ void CableRowPanel::focusOutEvent(QFocusEvent* event)
 
 // ---- TFormCables ---------------------------------------------------------------
 
-TFormCables::TFormCables(QWidget* owner) : QDialog(owner)
+TFormCables::TFormCables(QWidget* owner) : ToolDialog(owner, Placement::TopOfScreen)
 {
     setObjectName(QStringLiteral("FormCables"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Cables Eléctricos"));
-    setFont(arial(12));
+    setFont(pixelFont(12));
 
     constexpr int bannerHeight = 34;
     constexpr int headerHeight = 52;
     Panel20 = makePanel(QStringLiteral("Panel20"), this, QRect(0, 0, 368, bannerHeight));
     auto* banner = makeLabel(QStringLiteral("Panel20Caption"),
                              QStringLiteral("Equivalencias aproximadas entre Alambres AWG y Cables IEC 60228"),
-                             Panel20, Panel20->rect());
+                             Panel20, Panel20->rect(), Qt::AlignCenter);
     banner->setWordWrap(true);
-    banner->setFont(arial(12, true));
+    banner->setFont(pixelFont(12, true));
     Panel20->setAccessibleName(banner->text());
 
     Panel1 = makePanel(QStringLiteral("Panel1"), this, QRect(0, bannerHeight, 183, 705 - bannerHeight));
@@ -166,20 +145,26 @@ TFormCables::TFormCables(QWidget* owner) : QDialog(owner)
 
     Panel3 = makePanel(QStringLiteral("Panel3"), Panel1, QRect(0, 0, 183, headerHeight));
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral(" American Wire Gauge (AWG)"), Panel3,
-                       QRect(2, 1, 179, 17));
-    Label1->setFont(arial(12, true));
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("(Brown && Sharpe)"), Panel3, QRect(2, 17, 179, 16));
+                       QRect(2, 1, 179, 17), Qt::AlignCenter);
+    Label1->setFont(pixelFont(12, true));
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("(Brown && Sharpe)"), Panel3,
+                       QRect(2, 17, 179, 16), Qt::AlignCenter);
     Label2->setTextFormat(Qt::PlainText);
     Label2->setText(QStringLiteral("(Brown & Sharpe)"));
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Calibre"), Panel3, QRect(2, 34, 88, 16));
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sección [mm²]"), Panel3, QRect(92, 34, 89, 16));
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Calibre"), Panel3,
+                       QRect(2, 34, 88, 16), Qt::AlignCenter);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sección [mm²]"), Panel3,
+                       QRect(92, 34, 89, 16), Qt::AlignCenter);
     Panel25 = makePanel(QStringLiteral("Panel25"), Panel1, QRect(0, headerHeight, 183, 35));
 
     Panel4 = makePanel(QStringLiteral("Panel4"), Panel2, QRect(0, 0, 185, headerHeight));
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("IEC 60228"), Panel4, QRect(2, 2, 181, 30));
-    Label11->setFont(arial(12, true));
-    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("Sección [mm²]"), Panel4, QRect(2, 34, 90, 16));
-    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("I Máx [amp]"), Panel4, QRect(94, 34, 89, 16));
+    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("IEC 60228"), Panel4,
+                        QRect(2, 2, 181, 30), Qt::AlignCenter);
+    Label11->setFont(pixelFont(12, true));
+    Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("Sección [mm²]"), Panel4,
+                        QRect(2, 34, 90, 16), Qt::AlignCenter);
+    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("I Máx [amp]"), Panel4,
+                        QRect(94, 34, 89, 16), Qt::AlignCenter);
     for (QFrame* header : {Panel3, Panel4, Panel25}) header->setAccessibleName(QStringLiteral("Encabezado"));
 
     rows_.assign(electrical::kLastIecRow + 1, nullptr);
@@ -190,9 +175,9 @@ TFormCables::TFormCables(QWidget* owner) : QDialog(owner)
             panel->setGeometry(0, top, column->width(), r.height);
             const int half = column->width() / 2;
             panel->first = makeLabel(QStringLiteral("Label%1a").arg(r.number), QString::fromLatin1(r.first), panel,
-                                     QRect(2, 0, half - 2, r.height));
+                                     QRect(2, 0, half - 2, r.height), Qt::AlignCenter);
             panel->second = makeLabel(QStringLiteral("Label%1b").arg(r.number), QString::fromLatin1(r.second), panel,
-                                      QRect(half, 0, column->width() - half - 2, r.height));
+                                      QRect(half, 0, column->width() - half - 2, r.height), Qt::AlignCenter);
             for (QLabel* label : {panel->first, panel->second}) label->installEventFilter(panel);
             panel->setAccessibleName(QStringLiteral("%1 %2, %3 %4")
                                          .arg(firstCaption, QString::fromLatin1(r.first), secondCaption,
@@ -224,18 +209,6 @@ CableRowPanel* TFormCables::row(int number) const
 bool TFormCables::isHighlighted(const QFrame* panel) const
 {
     return panel->palette().color(QPalette::Window) == HighlightColour;
-}
-
-void TFormCables::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    // At the top edge of the screen, centred across it.
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center().x() - frameGeometry().width() / 2, area.top());
-    }
 }
 
 void TFormCables::Panel5Click(QObject* sender)

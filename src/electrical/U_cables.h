@@ -2,6 +2,8 @@
 // conductor sections: clicking a row highlights it and the rows it matches.
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 #include <QFrame>
 
@@ -35,7 +37,7 @@ private:
     int number_;
 };
 
-class TFormCables : public QDialog {
+class TFormCables : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormCables(QWidget* owner = nullptr);
@@ -63,14 +65,10 @@ public:
     void ClearHighlights();
     void HighlightRows(int number);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Panel5Click(QObject* sender);
     void Label5Click(QObject* sender);
     std::vector<CableRowPanel*> rows_;  // by number, 0 unused
-    bool placed_ = false;
 };
 
 }  // namespace tolvex

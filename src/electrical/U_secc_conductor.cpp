@@ -15,22 +15,10 @@
 
 namespace tolvex {
 
-namespace {
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-}  // namespace
-
-TFormSeeccCables::TFormSeeccCables(QWidget* owner) : QDialog(owner)
+TFormSeeccCables::TFormSeeccCables(QWidget* owner)
+    : ToolDialog(owner, Placement::OverVisibleOwner, Frame::FixedMinimisable)
 {
     setObjectName(QStringLiteral("FormSeeccCables"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Sección Mínima del Conductor"));
 
     Label11 = makeLabel(QStringLiteral("Label11"), QString(), this);
@@ -123,18 +111,6 @@ TFormSeeccCables::TFormSeeccCables(QWidget* owner) : QDialog(owner)
 TFormSeeccCables::~TFormSeeccCables()
 {
     for (NumericEdit* edit : {Edit1, Edit2, Edit3}) edit->onKeyPress = nullptr;
-}
-
-void TFormSeeccCables::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    // Over the main window where there is one.
-    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
-        move(owner->geometry().center() - rect().center());
-    else
-        CentreOnScreen(this);
 }
 
 char16_t TFormSeeccCables::Edit1KeyPress(NumericEdit* field, char16_t key) { return FilterKeyOrReport(field, key); }

@@ -2,6 +2,8 @@
 // supply voltage, the line's length and its current; computed on "Calcular".
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,7 +14,7 @@ namespace tolvex {
 
 class NumericEdit;
 
-class TFormSeeccCables : public QDialog {
+class TFormSeeccCables : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormSeeccCables(QWidget* owner = nullptr);
@@ -34,14 +36,10 @@ public:
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     char16_t Edit1KeyPress(NumericEdit* field, char16_t key);
     void SpeedButton1Click();
     void Calculate();
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

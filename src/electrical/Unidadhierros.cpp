@@ -21,24 +21,13 @@ using electrical::SteelBarTable;
 
 namespace {
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f = DesignFont();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 // A fixed caption panel of the table's headings.
 QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
+    QLabel* label = ToolDialog::makeLabel(name, text, parent, geometry, Qt::AlignCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Raised);
-    label->setFont(arial(13));
+    label->setFont(ToolDialog::pixelFont(13));
     return label;
 }
 
@@ -54,7 +43,7 @@ SteelBarCell::SteelBarCell(const QString& name, const QString& caption, QWidget*
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setAutoFillBackground(true);
-    setFont(arial(13));
+    setFont(ToolDialog::pixelFont(13));
     setSelected(false);
 }
 
@@ -132,13 +121,11 @@ void SteelBarCell::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- TFormHierros --------------------------------------------------------------
 
-TFormHierros::TFormHierros(QWidget* owner) : QDialog(owner)
+TFormHierros::TFormHierros(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("FormHierros"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Barras de acero"));
-    setFont(arial(13));
+    setFont(pixelFont(13));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -171,7 +158,7 @@ TFormHierros::TFormHierros(QWidget* owner) : QDialog(owner)
 
     QLabel* panel1 = makeHeading(QStringLiteral("Panel1"), QStringLiteral("Barras de acero corrugado para hormigón armado."),
                                  this, QRect(left, top, tableWidth, rowHeight));
-    panel1->setFont(arial(13, true));
+    panel1->setFont(pixelFont(13, true));
     QLabel* panel2 = makeHeading(QStringLiteral("Panel2"), QStringLiteral("φ"), this,
                                  QRect(left, top + rowHeight, diameterWidth, 41));
     panel2->setAccessibleName(QStringLiteral("Diámetro (mm)"));
@@ -242,14 +229,6 @@ SteelBarCell* TFormHierros::cell(int row, int column) const
 {
     if (row < -1 || row >= kSteelBarRows || column < 0 || column > kMaxBars + 1) return nullptr;
     return cells_[static_cast<size_t>(row + 1)][static_cast<size_t>(column)];
-}
-
-void TFormHierros::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
 }
 
 void TFormHierros::Panel6Click(SteelBarCell* p)

@@ -2,6 +2,8 @@
 // 1 to 10 bars per diameter, whose cells can be selected and copied.
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 #include <QFrame>
 
@@ -41,7 +43,7 @@ private:
     bool selected_ = false;
 };
 
-class TFormHierros : public QDialog {
+class TFormHierros : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormHierros(QWidget* owner = nullptr);
@@ -58,16 +60,12 @@ public:
     // column (0 diameter, 1 weight, 2 to 11 for 1 to 10 bars); nullptr elsewhere.
     SteelBarCell* cell(int row, int column) const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Panel6Click(SteelBarCell* cell);
     void Panel6ContextPopup(SteelBarCell* cell, const QPoint& globalPos);
     void Copiar1Click();
     void moveFrom(SteelBarCell* cell, int rows, int columns);
     std::vector<std::vector<SteelBarCell*>> cells_;  // [row + 1][column]
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

@@ -21,21 +21,6 @@ using electrical::MeshSpacings;
 
 namespace {
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f = DesignFont();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 template <size_t N>
 QListWidget* makeList(const QString& name, const std::array<int, N>& items, const QString& accessibleName,
                       QWidget* parent)
@@ -43,7 +28,7 @@ QListWidget* makeList(const QString& name, const std::array<int, N>& items, cons
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
-    list->setFont(arial(13));
+    list->setFont(ToolDialog::pixelFont(13));
     list->setUniformItemSizes(true);
     for (int value : items) {
         auto* item = new QListWidgetItem(QString::number(value), list);
@@ -61,7 +46,7 @@ QLineEdit* makeResult(const QString& name, const QString& accessibleName, QWidge
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setAccessibleName(accessibleName);
-    edit->setFont(arial(13));
+    edit->setFont(ToolDialog::pixelFont(13));
     edit->setFixedWidth(90);
     FitTextToField(edit);
     QPalette p = edit->palette();
@@ -73,18 +58,16 @@ QLineEdit* makeResult(const QString& name, const QString& accessibleName, QWidge
 
 }  // namespace
 
-TFormMallas::TFormMallas(QWidget* owner) : QDialog(owner)
+TFormMallas::TFormMallas(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("FormMallas"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Mallas"));
 
     Panel1 = makeLabel(QStringLiteral("Panel1"), QStringLiteral("MALLA TEÓRICA."), this);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setFont(arial(14, true));
+    Panel1->setFont(pixelFont(14, true));
     Panel1->setMinimumHeight(24);
     Panel3 = makeLabel(QStringLiteral("Panel3"),
                        QStringLiteral("Peso por metro cuadrado y sección de acero por metro lineal de las diferentes "
@@ -104,7 +87,7 @@ TFormMallas::TFormMallas(QWidget* owner) : QDialog(owner)
     Label8 = new QGroupBox(QStringLiteral("Diámetros:"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("φ1 = φ2"), Label8);
-    Label7->setFont(arial(14));
+    Label7->setFont(pixelFont(14));
     Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("(mm)"), Label8);
     ListBox3 = makeList(QStringLiteral("ListBox3"), MeshDiameters, QStringLiteral("Diámetros: φ1 = φ2 (mm)"), Label8);
 
@@ -182,14 +165,7 @@ TFormMallas::TFormMallas(QWidget* owner) : QDialog(owner)
     ListBox1->setFocus();
 }
 
-void TFormMallas::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    CentreOnScreen(this);
-    FormShow();
-}
+void TFormMallas::firstShown() { FormShow(); }
 
 void TFormMallas::FormShow()
 {

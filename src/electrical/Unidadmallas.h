@@ -2,6 +2,8 @@
 // square metre, from the spacings of both sides and the bar diameter.
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -12,7 +14,7 @@ class QPushButton;
 
 namespace tolvex {
 
-class TFormMallas : public QDialog {
+class TFormMallas : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormMallas(QWidget* owner = nullptr);
@@ -38,12 +40,12 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The lists start at their first rows once the window shows.
+    void firstShown() override;
 
 private:
     void FormShow();
     void ListBox1Click();
-    bool shown_ = false;
 };
 
 }  // namespace tolvex

@@ -1,3 +1,5 @@
+#include "register.h"
+
 #include "core/tool_registry.h"
 
 #include "Colorohm.h"

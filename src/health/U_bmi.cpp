@@ -19,22 +19,10 @@
 
 namespace tolvex {
 
-namespace {
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-}  // namespace
-
-TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
+TForm_BMI::TForm_BMI(QWidget* owner)
+    : ToolDialog(owner, Placement::CentredOnScreen, Frame::FixedMinimisable)
 {
     setObjectName(QStringLiteral("Form_BMI"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Índice de Masa Corporal (IMC)"));
 
     Label1 = makeLabel(QStringLiteral("Label1"), QString(), this);
@@ -128,14 +116,6 @@ TForm_BMI::TForm_BMI(QWidget* owner) : QDialog(owner)
 TForm_BMI::~TForm_BMI()
 {
     for (NumericEdit* edit : {Edit1, Edit2}) edit->onKeyPress = nullptr;
-}
-
-void TForm_BMI::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
 }
 
 char16_t TForm_BMI::Edit1KeyPress(NumericEdit* field, char16_t key) { return FilterKeyOrReport(field, key); }

@@ -2,6 +2,8 @@
 // the adult weight class; computed when "Calcular" is pressed.
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,7 +14,7 @@ namespace tolvex {
 
 class NumericEdit;
 
-class TForm_BMI : public QDialog {
+class TForm_BMI : public ToolDialog {
     Q_OBJECT
 public:
     explicit TForm_BMI(QWidget* owner = nullptr);
@@ -37,15 +39,11 @@ public:
     // Sets the class text from an index.
     void ClassifyBmi(double bmi);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     char16_t Edit1KeyPress(NumericEdit* field, char16_t key);
     void Button1Click();
     void Calculate();
     void Label2Click();
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

@@ -37,18 +37,9 @@ void setHint(QWidget* w, const QString& hint)
     w->setStatusTip(hint);
 }
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
-
 QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
 {
-    QLabel* label = makeLabel(name, text, parent);
+    QLabel* label = ToolDialog::makePlainLabel(name, text, parent);
     SetTextColour(label, colours::navy);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -99,7 +90,7 @@ QLineEdit* makeResultField(const QString& name, const QString& text, QLabel* cap
 // The coloured danger box.
 QLabel* makeCategoryBox(const QString& name, QWidget* parent)
 {
-    QLabel* box = makeLabel(name, QStringLiteral("¡Buenos días!"), parent);
+    QLabel* box = ToolDialog::makePlainLabel(name, QStringLiteral("¡Buenos días!"), parent);
     box->setAlignment(Qt::AlignCenter);
     box->setFrameShape(QFrame::Panel);
     box->setFrameShadow(QFrame::Raised);
@@ -137,7 +128,7 @@ QFrame* makeEffectsBox(const QString& name, QLabel** textOut, const QString& tex
         p.setColor(QPalette::WindowText, Qt::black);
         frame->setPalette(p);
     }
-    QLabel* label = makeLabel(textName, text, frame);
+    QLabel* label = ToolDialog::makePlainLabel(textName, text, frame);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont f = label->font();
@@ -170,11 +161,9 @@ QStringList windClasses()
 
 }  // namespace
 
-TForm4::TForm4(QWidget* owner) : QDialog(owner)
+TForm4::TForm4(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Sensación Térmica"));
 
     PageControl1 = new QTabWidget(this);
@@ -200,14 +189,14 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner)
     Label17 = makeHeading(QStringLiteral("Label17"),
                           QStringLiteral("Sensación térmica por el efecto combinado del calor, la humedad y el viento"),
                           TabSheet1);
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Temperatura:"), TabSheet1);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("[ºC]"), TabSheet1);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Humedad relativa:"), TabSheet1);
-    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("[%]"), TabSheet1);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Velocidad del viento:"), TabSheet1);
-    Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("[Km/hora]"), TabSheet1);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Sensación Térmica:"), TabSheet1);
-    Label16 = makeLabel(QStringLiteral("Label16"), QStringLiteral("[ºC]"), TabSheet1);
+    Label1 = makePlainLabel(QStringLiteral("Label1"), QStringLiteral("Temperatura:"), TabSheet1);
+    Label6 = makePlainLabel(QStringLiteral("Label6"), QStringLiteral("[ºC]"), TabSheet1);
+    Label3 = makePlainLabel(QStringLiteral("Label3"), QStringLiteral("Humedad relativa:"), TabSheet1);
+    Label7 = makePlainLabel(QStringLiteral("Label7"), QStringLiteral("[%]"), TabSheet1);
+    Label5 = makePlainLabel(QStringLiteral("Label5"), QStringLiteral("Velocidad del viento:"), TabSheet1);
+    Label8 = makePlainLabel(QStringLiteral("Label8"), QStringLiteral("[Km/hora]"), TabSheet1);
+    Label2 = makePlainLabel(QStringLiteral("Label2"), QStringLiteral("Sensación Térmica:"), TabSheet1);
+    Label16 = makePlainLabel(QStringLiteral("Label16"), QStringLiteral("[ºC]"), TabSheet1);
     ComboBox1 = makeList(QStringLiteral("ComboBox1"), numberItems(20, 50, 1),
                          QStringLiteral("Temperatura ambiente, en º C"), Label1, TabSheet1);
     ComboBox2 = makeList(QStringLiteral("ComboBox2"), numberItems(0, 100, 5),
@@ -226,12 +215,12 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner)
     // Winter.
     Label18 = makeHeading(QStringLiteral("Label18"), QStringLiteral("Sensación térmica por efecto del viento:"),
                           TabSheet2);
-    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Temperatura:"), TabSheet2);
-    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("[ºC]"), TabSheet2);
-    Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("Velocidad del viento:"), TabSheet2);
-    Label14 = makeLabel(QStringLiteral("Label14"), QStringLiteral("[Km/hora]"), TabSheet2);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sensación Térmica:"), TabSheet2);
-    Label19 = makeLabel(QStringLiteral("Label19"), QStringLiteral("[ºC]"), TabSheet2);
+    Label9 = makePlainLabel(QStringLiteral("Label9"), QStringLiteral("Temperatura:"), TabSheet2);
+    Label10 = makePlainLabel(QStringLiteral("Label10"), QStringLiteral("[ºC]"), TabSheet2);
+    Label13 = makePlainLabel(QStringLiteral("Label13"), QStringLiteral("Velocidad del viento:"), TabSheet2);
+    Label14 = makePlainLabel(QStringLiteral("Label14"), QStringLiteral("[Km/hora]"), TabSheet2);
+    Label4 = makePlainLabel(QStringLiteral("Label4"), QStringLiteral("Sensación Térmica:"), TabSheet2);
+    Label19 = makePlainLabel(QStringLiteral("Label19"), QStringLiteral("[ºC]"), TabSheet2);
     ComboBox4 = makeList(QStringLiteral("ComboBox4"), numberItems(10, -50, -1),
                          QStringLiteral("Temperatura ambiente, en º C"), Label9, TabSheet2);
     ComboBox6 = makeList(QStringLiteral("ComboBox6"), numberItems(0, 64, 4),
@@ -315,14 +304,6 @@ bool TForm4::event(QEvent* event)
         return true;
     }
     return QDialog::event(event);
-}
-
-void TForm4::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
 }
 
 void TForm4::HeatSensation()

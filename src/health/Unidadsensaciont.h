@@ -4,6 +4,8 @@
 // coloured danger category with its effects. Every input comes from a list.
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -16,7 +18,7 @@ class QWidget;
 
 namespace tolvex {
 
-class TForm4 : public QDialog {
+class TForm4 : public ToolDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* owner = nullptr);
@@ -64,7 +66,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -76,7 +77,6 @@ private:
     QLabel* caution_ = nullptr;  // the status line under the pointer's hints
     int lastSummer_ = 16;
     double lastWinter_ = 10;
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

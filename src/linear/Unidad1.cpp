@@ -24,19 +24,6 @@ namespace {
 const char* const kPrecisionCaptions[] = {"decimales", "1/2 \"", "1/4 \"", "1/8 \"", "1/16 \"", "1/32 \"", "1/64 \""};
 constexpr int kSteps[] = {0, 2, 4, 8, 16, 32, 64};
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
-}
-
 bool isDigit(char16_t key) { return key >= u'0' && key <= u'9'; }
 
 char16_t digitsOnly(char16_t key) { return isDigit(key) || key == kBackspace ? key : 0; }
@@ -52,11 +39,9 @@ char16_t separatorFor(const QLineEdit* field)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* owner) : QDialog(owner)
+TForm1::TForm1(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Pulgadas <--> milímetros"));
 
     // Precision.
@@ -74,9 +59,9 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner)
     RadioButtons[6]->setChecked(true);
 
     // Inches.
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Pulgadas"), this, true);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Parte entera"), this);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Fracción"), this);
+    Label1 = makePlainLabel(QStringLiteral("Label1"), QStringLiteral("Pulgadas"), this, true);
+    Label2 = makePlainLabel(QStringLiteral("Label2"), QStringLiteral("Parte entera"), this);
+    Label3 = makePlainLabel(QStringLiteral("Label3"), QStringLiteral("Fracción"), this);
     Edit1 = new MeasureEdit(QStringLiteral("Edit1"), this);
     Edit1->setTypingLimit(10);
     QFont large = Edit1->font();
@@ -102,11 +87,11 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner)
                                QStringLiteral("Convertir a pulgadas"), this);
 
     // Millimetres.
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Milímetros"), this, true);
+    Label4 = makePlainLabel(QStringLiteral("Label4"), QStringLiteral("Milímetros"), this, true);
     Edit4 = new MeasureEdit(QStringLiteral("Edit4"), this);
     SetBuddyCaption(Label4, Edit4);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("1 pulgada [inch, (\"), in] ="), this);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("25,4 mm"), this);
+    Label5 = makePlainLabel(QStringLiteral("Label5"), QStringLiteral("1 pulgada [inch, (\"), in] ="), this);
+    Label6 = makePlainLabel(QStringLiteral("Label6"), QStringLiteral("25,4 mm"), this);
 
     BitBtn3 = new QPushButton(QStringLiteral("Volver"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
@@ -232,14 +217,6 @@ bool TForm1::event(QEvent* e)
         return true;
     }
     return QDialog::event(e);
-}
-
-void TForm1::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
 }
 
 bool TForm1::decimalMode() const { return RadioButtons[0]->isChecked(); }

@@ -6,6 +6,8 @@
 #include "linear/fraction_rules.h"
 #include "linear/linear_widgets.h"
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 #include <array>
@@ -19,7 +21,7 @@ class QStatusBar;
 
 namespace tolvex {
 
-class TForm1 : public QDialog {
+class TForm1 : public ToolDialog {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -64,7 +66,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool decimalMode() const;
@@ -79,7 +80,6 @@ private:
     void ShowTooLarge();
     void setFractionUsable(bool usable);
 
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

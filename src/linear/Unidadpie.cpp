@@ -41,17 +41,6 @@ const UnitCaptions kUnitCaptions[] = {
     {"milímetros", "' a mm", "mm a '", "Convertir a milímetro"},
 };
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
 char16_t digitsOnly(char16_t key) { return (key >= u'0' && key <= u'9') || key == kBackspace ? key : 0; }
 
 QFrame* makePanel(const QString& name, QWidget* parent)
@@ -65,11 +54,9 @@ QFrame* makePanel(const QString& name, QWidget* parent)
 
 }  // namespace
 
-TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
+TFormPie::TFormPie(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("FormPie"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Pies <--> centímetros"));
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Ajustar a:"), this);
@@ -89,8 +76,8 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
 
     // Feet, inches and fraction.
     Panel1 = makePanel(QStringLiteral("Panel1"), this);
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Pies"), Panel1);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Pulgadas"), Panel1);
+    Label1 = makePlainLabel(QStringLiteral("Label1"), QStringLiteral("Pies"), Panel1, true);
+    Label3 = makePlainLabel(QStringLiteral("Label3"), QStringLiteral("Pulgadas"), Panel1, true);
     Edit2 = new MeasureEdit(QStringLiteral("Edit2"), Panel1);
     Edit3 = new MeasureEdit(QStringLiteral("Edit3"), Panel1);
     Edit4 = new MeasureEdit(QStringLiteral("Edit4"), Panel1);
@@ -127,7 +114,7 @@ TFormPie::TFormPie(QWidget* owner) : QDialog(owner)
 
     // Metric value.
     Panel2 = makePanel(QStringLiteral("Panel2"), this);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Centímetros"), Panel2);
+    Label2 = makePlainLabel(QStringLiteral("Label2"), QStringLiteral("Centímetros"), Panel2, true);
     Edit1 = new MeasureEdit(QStringLiteral("Edit1"), Panel2);
     Edit1->setMinimumWidth(130);
     SetBuddyCaption(Label2, Edit1);
@@ -243,14 +230,6 @@ bool TFormPie::event(QEvent* e)
         return true;
     }
     return QDialog::event(e);
-}
-
-void TFormPie::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (centred_) return;
-    centred_ = true;
-    CentreOnScreen(this);
 }
 
 void TFormPie::PrecisionClick(int index)

@@ -6,6 +6,8 @@
 #include "linear/feet_rules.h"
 #include "linear/linear_widgets.h"
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 #include <array>
@@ -20,7 +22,7 @@ class QStatusBar;
 
 namespace tolvex {
 
-class TFormPie : public QDialog {
+class TFormPie : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormPie(QWidget* owner = nullptr);
@@ -65,7 +67,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void PrecisionClick(int index);
@@ -78,7 +79,6 @@ private:
     // Writes a measure into the feet fields and its metric value into Edit1.
     void showMeasure(const linear::FeetAndInches& measure);
 
-    bool centred_ = false;
 };
 
 }  // namespace tolvex

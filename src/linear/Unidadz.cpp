@@ -53,11 +53,9 @@ QLabel* makeCell(int number, const QString& text, int width, bool bold, bool nav
 
 }  // namespace
 
-TFZapatos::TFZapatos(QWidget* owner) : QDialog(owner)
+TFZapatos::TFZapatos(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("FZapatos"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Medida de zapatos"));
     QPalette menuColour = palette();
     menuColour.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));

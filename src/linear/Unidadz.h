@@ -2,6 +2,8 @@
 // the inch-based system and to the foot length in centimetres. It only shows.
 #pragma once
 
+#include "core/tool_dialog.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,7 +11,7 @@ class QPushButton;
 
 namespace tolvex {
 
-class TFZapatos : public QDialog {
+class TFZapatos : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFZapatos(QWidget* owner = nullptr);

@@ -19,40 +19,24 @@
 
 namespace tolvex {
 
-namespace {
-
-QFont arial13(bool bold)
-{
-    QFont f = DesignFont();
-    f.setPixelSize(13);
-    f.setBold(bold);
-    return f;
-}
-
-}  // namespace
-
-TFormLetras::TFormLetras(QWidget* owner) : QDialog(owner)
+TFormLetras::TFormLetras(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("FormLetras"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Tolvex - números y letras"));
 
-    Label1 = new QLabel(QStringLiteral("Números:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Letras:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Números:"), this);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Letras:"), this);
 
     Edit1 = new NumericEdit(QStringLiteral("Edit1"), this);
     Edit1->setMaxLength(18);
-    Edit1->setFont(arial13(true));
+    Edit1->setFont(pixelFont(13, true));
     Edit1->onKeyPress = [this](NumericEdit*, char16_t key) { return Edit1KeyPress(key); };
     Edit1->onChange = [this](NumericEdit*) { Edit1Change(); };
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setFont(arial13(false));
+    Memo1->setFont(pixelFont(13));
     Memo1->setTabChangesFocus(true);
     SetBuddyCaption(Label1, Edit1);
     SetBuddyCaption(Label2, Memo1);

@@ -2,6 +2,7 @@
 // on the long scale, as on a cheque.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "core/widgets.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ namespace tolvex {
 
 class NumericEdit;
 
-class TFormLetras : public QDialog {
+class TFormLetras : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormLetras(QWidget* owner = nullptr);

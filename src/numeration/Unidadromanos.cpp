@@ -36,30 +36,14 @@ namespace {
 constexpr int kNoTimeOut = std::numeric_limits<int>::max();
 const QColor kConventionBackground{193, 193, 255};
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f = DesignFont();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 }  // namespace
 
-TFormRomanos::TFormRomanos(QWidget* owner) : QDialog(owner), savedToolTipPalette_(QToolTip::palette())
+TFormRomanos::TFormRomanos(QWidget* owner)
+    : ToolDialog(owner, Placement::ByToolkit), savedToolTipPalette_(QToolTip::palette())
 {
     setObjectName(QStringLiteral("FormRomanos"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Tolvex - números romanos"));
-    setFont(arial(11));
+    setFont(pixelFont(11));
 
     Label4 = makeLabel(QStringLiteral("Label4"),
                        QStringLiteral("Convierte números arábigos (o indios) en romanos, y viceversa."), this);
@@ -74,7 +58,7 @@ TFormRomanos::TFormRomanos(QWidget* owner) : QDialog(owner), savedToolTipPalette
     Edit2->setMouseTracking(true);
     Edit2->installEventFilter(this);
     for (TypedEdit* edit : {Edit1, Edit2}) {
-        edit->setFont(arial(13, true));
+        edit->setFont(pixelFont(13, true));
         edit->setMinimumWidth(280);
     }
     SetBuddyCaption(Label1, Edit1);

@@ -2,6 +2,7 @@
 // with ")" as the thousands mark for numbers from 4000 on.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "core/widgets.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class TypedEdit;
 // The convention for numbers from 4000 on, shown by the "Convención" label.
 extern const char* const kRomanConventionText;
 
-class TFormRomanos : public QDialog {
+class TFormRomanos : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormRomanos(QWidget* owner = nullptr);

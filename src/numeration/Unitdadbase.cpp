@@ -62,23 +62,18 @@ QString written(std::uint64_t value, int base)
 
 }  // namespace
 
-TFormBase::TFormBase(QWidget* owner) : QDialog(owner)
+TFormBase::TFormBase(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("FormBase"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("  Tolvex - Base de numeración"));
 
-    Label1 = new QLabel(QStringLiteral("Elija la base de numeración y escriba el número que desea convertir:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(QStringLiteral("Label1"),
+                       QStringLiteral("Elija la base de numeración y escriba el número que desea convertir:"), this);
     Label1->setWordWrap(true);
     SetTextColour(Label1, colours::navy);
-    Label2 = new QLabel(QStringLiteral("Equivale a:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Base:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label4 = new QLabel(QStringLiteral("Base:"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Equivale a:"), this);
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Base:"), this);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Base:"), this);
 
     Edit1 = makeNumberField(QStringLiteral("Edit1"), this);
     Edit2 = makeNumberField(QStringLiteral("Edit2"), this);

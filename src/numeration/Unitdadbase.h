@@ -1,6 +1,7 @@
 // Number bases: a whole number rewritten from one base (2 to 36) into another.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "core/widgets.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ namespace tolvex {
 
 class TypedEdit;
 
-class TFormBase : public QDialog {
+class TFormBase : public ToolDialog {
     Q_OBJECT
 public:
     explicit TFormBase(QWidget* owner = nullptr);

@@ -40,7 +40,7 @@ protected:
         GuiTest::SetUp();
         main = std::make_unique<TFormPrincipal>();
         showActive(main.get());
-        catalogue = std::make_unique<UnitCatalogue>(FinderEntries(MenuToolCommands(main->menuBar())));
+        catalogue = std::make_unique<UnitCatalogue>(FinderEntries());
     }
     void TearDown() override
     {

@@ -463,8 +463,9 @@ TEST_P(RandomInputTest, NoInfinityNoRecursionAndACleanClose)
     const QString command = GetParam();
     const QByteArray only = qgetenv("TOLVEX_RANDOM_TOOL");
     if (!only.isEmpty() && command != QString::fromUtf8(only)) GTEST_SKIP() << "not the window asked for";
+    if (WindowLeftOutOfThisBuild(command)) GTEST_SKIP() << "window left out of this build";
     ToolFactory factory = FindTool(command);
-    if (!factory) GTEST_SKIP() << "no window for this command yet";
+    ASSERT_TRUE(factory) << "no window for " << command.toStdString();
     if (isWebWindow(command, nullptr)) GTEST_SKIP() << "web window";
     {
         // The web windows are recognised by name too, whatever command opens them.

@@ -275,7 +275,8 @@ TEST_F(ReadableWindowsTest, EveryWindowShowsItsNumbersAndCaptionsWholeAndItsFocu
     for (const QString& command : ToolCommandNames()) {
         QAction* action = main.findChild<QAction*>(command);
         ASSERT_NE(action, nullptr) << command.toStdString();
-        if (!action->isEnabled()) continue;
+        if (WindowLeftOutOfThisBuild(command)) continue;
+        ASSERT_TRUE(action->isEnabled()) << "no window for " << command.toStdString();
         SCOPED_TRACE(command.toStdString());
         Findings found;
         bool opened = false;

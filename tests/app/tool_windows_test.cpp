@@ -115,7 +115,11 @@ TEST_F(ToolWindowsTest, EveryToolWindowHasItsTitleSizeAndAccessibleNames)
     for (const QString& command : ToolCommandNames()) {
         QAction* action = main.findChild<QAction*>(command);
         ASSERT_NE(action, nullptr) << command.toStdString();
-        if (!action->isEnabled()) continue;  // no window for this command yet
+        if (WindowLeftOutOfThisBuild(command)) {
+            EXPECT_FALSE(action->isEnabled()) << command.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(action->isEnabled()) << "no window for " << command.toStdString();
         SCOPED_TRACE(command.toStdString());
         const auto expected = expectedWindows().find(command);
         ASSERT_NE(expected, expectedWindows().end()) << "no expected title and size for " << command.toStdString();

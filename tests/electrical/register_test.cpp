@@ -1,4 +1,5 @@
 #include "core/tool_registry.h"
+#include "electrical/register.h"
 #include "support/test_support.h"
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #include "historic/Unidadandalucia.h"
 #include "core/cell_grid.h"
 #include "core/tool_registry.h"
+#include "historic/register.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "historic/Unidadvalencia.h"
 #include "core/tool_registry.h"
+#include "historic/register.h"
 #include "support/test_support.h"
 
 #include <QApplication>

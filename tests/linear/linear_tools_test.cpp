@@ -1,5 +1,6 @@
 // The menu commands of the linear measures open their windows.
 #include "core/tool_registry.h"
+#include "linear/register.h"
 #include "support/test_support.h"
 
 #include <QDialog>

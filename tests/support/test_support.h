@@ -77,6 +77,19 @@ public:
     std::vector<QString> attempted;
 };
 
+// Whether a menu command's window is left out of this build: the web command's
+// where the web helper is not built (the sanitizer build). A test target that
+// opens the menu's windows is compiled with TOLVEX_HAVE_WEB where it is built.
+inline bool WindowLeftOutOfThisBuild(const QString& command)
+{
+#ifdef TOLVEX_HAVE_WEB
+    Q_UNUSED(command);
+    return false;
+#else
+    return command == QLatin1String("Conversoronline1");
+#endif
+}
+
 // A screen of fixed metrics; each test starts with 96 pixels per inch, 800 pixels wide.
 class FakeScreen : public ScreenService {
 public:

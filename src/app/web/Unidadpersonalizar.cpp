@@ -15,12 +15,10 @@ const QString kCustomisationCaption = QStringLiteral("Cómo personalizar...");
 
 TFormPersonalizar::TFormPersonalizar(QWidget* owner, const Services& services, const QString& caption,
                                      ViewCreation creation)
-    : QDialog(owner), services_(services)
+    : ToolDialog(owner, Placement::ByToolkit, Frame::Resizable), services_(services)
 {
     setObjectName(QStringLiteral("TFormPersonalizar"));
     setWindowTitle(caption);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

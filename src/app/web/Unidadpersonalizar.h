@@ -1,6 +1,7 @@
 // The small browser window that shows the customisation and donations pages.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "web_view.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@ class QToolButton;
 
 namespace tolvex {
 
-class TFormPersonalizar : public QDialog {
+class TFormPersonalizar : public ToolDialog {
     Q_OBJECT
 public:
     // With `ViewCreation::Later` the window has its tool bar and an empty page area

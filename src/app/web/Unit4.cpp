@@ -17,12 +17,10 @@ const QString kConverterItem = QStringLiteral("Conversor de divisas \"on-line\""
 
 TFormBrowser::TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses,
                            ViewCreation creation)
-    : QDialog(owner), services_(services), addresses_(addresses)
+    : ToolDialog(owner, Placement::ByToolkit, Frame::Resizable), services_(services), addresses_(addresses)
 {
     setObjectName(QStringLiteral("TFormBrowser"));
     setWindowTitle(QStringLiteral("Conversor de divisas \"on-line\""));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* panel2 = new QFrame(this);
     panel2->setObjectName(QStringLiteral("Panel2"));
@@ -118,7 +116,7 @@ void TFormBrowser::createView()
 
 void TFormBrowser::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    ToolDialog::showEvent(event);
     if (WebBrowser1) navigateFirstTime();
 }
 

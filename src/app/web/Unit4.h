@@ -2,6 +2,7 @@
 // reload, save, print and a list of destinations.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "web_view.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class QToolButton;
 
 namespace tolvex {
 
-class TFormBrowser : public QDialog {
+class TFormBrowser : public ToolDialog {
     Q_OBJECT
 public:
     // With `ViewCreation::Later` the window has its tool bar and an empty page area

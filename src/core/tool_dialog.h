@@ -1,0 +1,56 @@
+// The base of every tool window and plain dialog: the frame, the place on the
+// screen the window takes when it is first shown, and the helpers the windows
+// build their captions and pixel-sized texts with.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QRect>
+
+class QLabel;
+
+namespace tolvex {
+
+class ToolDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The window's frame: a title bar with a close box and no resizing border (the
+    // window fixes its own size), with a minimise box too; or, for the web
+    // windows, a resizable window with a maximise box.
+    enum class Frame { Fixed, FixedMinimisable, Resizable };
+    // Where the window goes when it is first shown: in the middle of the screen's
+    // available area; over its owner while the owner is visible (else in the
+    // middle of the screen); at the top edge of the screen, centred across it; or
+    // where the toolkit puts a dialog (over its owner).
+    enum class Placement { CentredOnScreen, OverVisibleOwner, TopOfScreen, ByToolkit };
+
+    explicit ToolDialog(QWidget* owner, Placement placement = Placement::CentredOnScreen,
+                        Frame frame = Frame::Fixed);
+
+    // The design family (metric-compatible with Arial, which the windows' pixel
+    // layouts were drawn for) at a pixel size.
+    static QFont pixelFont(int pixels, bool bold = false, bool italic = false);
+
+    // A named caption. Its text format is the label's own (rich text is
+    // recognised), as the windows' older captions have it.
+    static QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
+    // The same at a fixed place in its parent, aligned as given (the label's own
+    // alignment when none is).
+    static QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry,
+                             Qt::Alignment alignment = {});
+    // A named caption shown as plain text whatever it holds, in bold if asked.
+    static QLabel* makePlainLabel(const QString& name, const QString& text, QWidget* parent, bool bold = false);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Called once, on the first show, after the window has been placed.
+    virtual void firstShown() {}
+
+private:
+    void place();
+
+    Placement placement_;
+    bool shown_ = false;
+};
+
+}  // namespace tolvex
