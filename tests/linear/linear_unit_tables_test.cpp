@@ -1,5 +1,6 @@
 // The unit tables of the length and graphic units windows: listed without a
 // window, and each the very fields of the window that its menu command opens.
+#include "linear/register.h"
 #include "linear/unit_tables.h"
 #include "support/unit_table_checks.h"
 

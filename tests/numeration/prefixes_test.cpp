@@ -1,5 +1,6 @@
 // The SI prefixes window, driven as a user drives it: keys typed into the focused field.
 #include "core/tool_registry.h"
+#include "numeration/register.h"
 #include "numeration/Unidadprefijos.h"
 #include "numeration/unit_tables.h"
 #include "physical/window_checks.h"

@@ -1,5 +1,6 @@
 // The unit tables of the linked physical windows: listed without a window, and
 // each the very fields of the window that its menu command opens.
+#include "physical/register.h"
 #include "physical/linked_unit_tables.h"
 #include "support/unit_table_checks.h"
 

@@ -1,6 +1,7 @@
 // The unit tables of the physical converter windows, listed without a window, and
 // each window opened through its menu command's factory, checked against its table.
 #include "core/tool_registry.h"
+#include "physical/register.h"
 #include "physical/data_units.h"
 #include "physical/density_units.h"
 #include "physical/energy_units.h"
