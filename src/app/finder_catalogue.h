@@ -20,7 +20,7 @@ QString ToolWindowTitle(const QString& command);
 // the window itself, then its units in the window's own order.
 std::vector<CatalogueEntry> FinderEntries(const std::vector<ToolCommandInfo>& commands = ToolCommands());
 
-// The name of each kind, as the catalogue counts are reported ("unidades").
+// The name of each kind, as the catalogue's counts are reported ("campos de unidad").
 const char* EntryKindName(EntryKind kind);
 
 }  // namespace tolvex

@@ -87,7 +87,6 @@ UnitFinder::UnitFinder(const UnitCatalogue& catalogue, QWidget* owner) : QDialog
     Edit1->setAccessibleName(QStringLiteral("Unidad buscada"));
     Edit1->setAccessibleDescription(
         QStringLiteral("Escriba parte del nombre de una unidad; Intro abre el primer resultado, Abajo pasa a la lista"));
-    Edit1->setClearButtonEnabled(false);
     label1->setBuddy(Edit1);
     layout->addWidget(Edit1);
 
