@@ -172,10 +172,7 @@ std::vector<NumericEdit*> ConverterWindow::addUnits(const std::vector<UnitPlacem
 
 QPushButton* ConverterWindow::addBackButton()
 {
-    back_ = new QPushButton(QStringLiteral("Volver"), this);
-    back_->setDefault(true);
-    back_->setAutoDefault(true);
-    connect(back_, &QPushButton::clicked, this, &QDialog::accept);
+    back_ = makeBackButton(QString());
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(back_);

@@ -1,5 +1,8 @@
 #include "tool_dialog.h"
 
+#include <QPushButton>
+#include <QStatusTipEvent>
+
 #include "widgets.h"
 
 #include <QLabel>
@@ -63,6 +66,24 @@ QLabel* ToolDialog::makePlainLabel(const QString& name, const QString& text, QWi
         label->setFont(f);
     }
     return label;
+}
+
+QPushButton* ToolDialog::makeBackButton(const QString& name)
+{
+    auto* button = new QPushButton(QStringLiteral("Volver"), this);
+    button->setObjectName(name);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+bool ToolDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && statusTips_) {
+        statusTips_(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void ToolDialog::showEvent(QShowEvent* event)

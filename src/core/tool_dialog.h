@@ -7,7 +7,10 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 
 namespace tolvex {
 
@@ -42,6 +45,14 @@ public:
     static QLabel* makePlainLabel(const QString& name, const QString& text, QWidget* parent, bool bold = false);
 
 protected:
+    // The window's "Volver" button, named `name`: its default button, which closes
+    // the window with an OK result (Enter in a field closes too).
+    QPushButton* makeBackButton(const QString& name = QStringLiteral("BitBtn1"));
+    // The hint of the control under the pointer (its status tip) goes to `show`,
+    // an empty text when the pointer leaves it.
+    void showStatusTipsWith(std::function<void(const QString&)> show) { statusTips_ = std::move(show); }
+
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Called once, on the first show, after the window has been placed.
     virtual void firstShown() {}
@@ -51,6 +62,7 @@ private:
 
     Placement placement_;
     bool shown_ = false;
+    std::function<void(const QString&)> statusTips_;
 };
 
 }  // namespace tolvex

@@ -302,11 +302,8 @@ TForm_resistencias::TForm_resistencias(QWidget* owner) : ToolDialog(owner)
     modes->addWidget(RadioButton2);
     RadioButton1->setChecked(true);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = makeBackButton();
     BitBtn1->setGeometry(470, 282, 90, 30);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     // A band's panel follows its selector, whoever changes it.
     auto follow = [this](BandComboBox* combo, QFrame* panel) {

@@ -63,10 +63,7 @@ TFormSeeccCables::TFormSeeccCables(QWidget* owner)
     SpeedButton1->setPalette(buttonPalette);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormSeeccCables::SpeedButton1Click);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

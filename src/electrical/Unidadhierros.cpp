@@ -213,11 +213,8 @@ TFormHierros::TFormHierros(QWidget* owner) : ToolDialog(owner)
         }
     }
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = makeBackButton();
     BitBtn1->setGeometry(560, 368, 90, 30);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     setTabOrder(tabOrder.back(), BitBtn1);

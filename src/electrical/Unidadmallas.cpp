@@ -130,10 +130,7 @@ TFormMallas::TFormMallas(QWidget* owner) : ToolDialog(owner)
     weight->addWidget(Edit3);
     weight->addStretch();
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(Label1);

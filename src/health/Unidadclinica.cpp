@@ -283,11 +283,7 @@ TFormClinic::TFormClinic(QWidget* owner) : ConverterWindow(owner)
     Label6->setAccessibleDescription(kWarning);
     Label6->installEventFilter(this);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
 
     auto* values = new QVBoxLayout;
     values->setSpacing(4);

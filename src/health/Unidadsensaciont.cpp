@@ -177,6 +177,11 @@ TForm4::TForm4(QWidget* owner) : ToolDialog(owner)
     PageControl1->addTab(TabSheet2, QStringLiteral("Invierno"));
 
     StatusBar1 = new QStatusBar(this);
+    // With no hint under the pointer the status line shows its own text again.
+    showStatusTipsWith([this](const QString& tip) {
+        if (tip.isEmpty()) StatusBar1->clearMessage();
+        else StatusBar1->showMessage(tip);
+    });
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setAccessibleName(QStringLiteral("Línea de estado"));
@@ -291,19 +296,6 @@ QString TForm4::statusText() const
 {
     const QString message = StatusBar1->currentMessage();
     return message.isEmpty() ? caution_->text() : message;
-}
-
-bool TForm4::event(QEvent* event)
-{
-    // The hint of the control under the pointer goes on the status line; with no
-    // hint the status line shows its own text again.
-    if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (tip.isEmpty()) StatusBar1->clearMessage();
-        else StatusBar1->showMessage(tip);
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 void TForm4::HeatSensation()

@@ -64,9 +64,6 @@ public:
     // The text of the status line as it reads now.
     QString statusText() const;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void FormCreate();
     void HeatSensation();

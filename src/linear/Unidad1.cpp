@@ -93,15 +93,13 @@ TForm1::TForm1(QWidget* owner) : ToolDialog(owner)
     Label5 = makePlainLabel(QStringLiteral("Label5"), QStringLiteral("1 pulgada [inch, (\"), in] ="), this);
     Label6 = makePlainLabel(QStringLiteral("Label6"), QStringLiteral("25,4 mm"), this);
 
-    BitBtn3 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setDefault(true);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn3 = makeBackButton(QStringLiteral("BitBtn3"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     HintPanel = new QLabel(StatusBar1);
+    showStatusTipsWith([this](const QString& tip) { HintPanel->setText(tip); });
     HintPanel->setFixedWidth(176);
     HintPanel->setAlignment(Qt::AlignCenter);
     HintPanel->setAccessibleName(QStringLiteral("Ayuda"));
@@ -208,15 +206,6 @@ MeasureEdit* TForm1::field(int n) const
     case 4: return Edit4;
     default: return nullptr;
     }
-}
-
-bool TForm1::event(QEvent* e)
-{
-    if (e->type() == QEvent::StatusTip) {
-        HintPanel->setText(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return QDialog::event(e);
 }
 
 bool TForm1::decimalMode() const { return RadioButtons[0]->isChecked(); }

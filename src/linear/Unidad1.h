@@ -64,9 +64,6 @@ public:
     static constexpr int kMinimumWidth = 538;
     static constexpr int kMinimumHeight = 320;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     bool decimalMode() const;
     void RadioButton1Click();

@@ -77,10 +77,7 @@ TFormGraf::TFormGraf(QWidget* owner) : ConverterWindow(owner)
     boxLayout->addWidget(TrackBar1, 0, Qt::AlignLeft);
     grid->addWidget(box, 2, 2, 3, 2, Qt::AlignLeft | Qt::AlignTop);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
     grid->addWidget(BitBtn1, 4, 3, Qt::AlignRight | Qt::AlignBottom);
 
     setWindowTitle(QStringLiteral("Unidades gráficas"));

@@ -138,15 +138,13 @@ TFormPie::TFormPie(QWidget* owner) : ToolDialog(owner)
     metric->addStretch();
     metric->setSpacing(4);
 
-    BitBtn3 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setDefault(true);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn3 = makeBackButton(QStringLiteral("BitBtn3"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     HintPanel = new QLabel(StatusBar1);
+    showStatusTipsWith([this](const QString& tip) { HintPanel->setText(tip); });
     HintPanel->setAccessibleName(QStringLiteral("Ayuda"));
     StatusBar1->addWidget(HintPanel, 1);
 
@@ -221,15 +219,6 @@ MeasureEdit* TFormPie::field(int n) const
     case 5: return Edit5;
     default: return nullptr;
     }
-}
-
-bool TFormPie::event(QEvent* e)
-{
-    if (e->type() == QEvent::StatusTip) {
-        HintPanel->setText(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return QDialog::event(e);
 }
 
 void TFormPie::PrecisionClick(int index)

@@ -65,9 +65,6 @@ public:
     std::int32_t Denominator = 1;
     double Centimetres = 0;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void PrecisionClick(int index);
     void MetricUnitClick(linear::MetricUnit unit);

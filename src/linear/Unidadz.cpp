@@ -91,10 +91,7 @@ TFZapatos::TFZapatos(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
     table->setRowMinimumHeight(gridRow++, 8);
     addBlock(shoes::kSecondBlock, static_cast<int>(std::size(shoes::kSecondBlock)));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

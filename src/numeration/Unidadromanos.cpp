@@ -72,10 +72,7 @@ TFormRomanos::TFormRomanos(QWidget* owner)
     Label3->setCursor(Qt::WhatsThisCursor);
     connect(Label3, &ClickableLabel::clicked, this, &TFormRomanos::Label3Click);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

@@ -84,10 +84,7 @@ TFormBase::TFormBase(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
     NameBaseBox(Label3, ComboBox1, QStringLiteral("Base: número a convertir"));
     NameBaseBox(Label4, ComboBox2, QStringLiteral("Base: equivale a"));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    BitBtn1 = makeBackButton();
 
     auto* grid = new QGridLayout;
     grid->addWidget(Edit1, 0, 0);

@@ -141,7 +141,9 @@ TEST_F(MessageFlows, GuardsAndTheirRecoveries)
 TEST_F(MessageFlows, PastedNonNumberInEveryConverter)
 {
     for (const QString& command : ToolCommandNames()) {
-        if (!FindTool(command) || command == QLatin1String("Conversoronline1")) continue;
+        // The currency window is a web page in the helper program: it has no fields.
+        if (command == QLatin1String("Conversoronline1")) continue;
+        ASSERT_TRUE(FindTool(command)) << "no window for the command";
         try {
             std::unique_ptr<QDialog> probe(FindTool(command)(nullptr));
             if (!probe->findChild<NumericEdit*>(QStringLiteral("Edit1"))) continue;  // not a converter
