@@ -14,28 +14,12 @@ protected:
     static void SetUpTestSuite() { RegisterLinearTools(); }
 };
 
-struct Listed {
-    const char* command;
-    size_t fields;
-    int firstNumber;
-    const char* firstCaption;
-};
-
 TEST_F(LinearUnitTablesTest, TablesListEachWindowsFieldsWithoutAWindow)
 {
-    const Listed expected[] = {
+    ExpectTablesListed(LinearUnitTables(), {
         {"Longitud1", 19, 15, "miriámetro [Ma]"},
         {"Grficas1", 7, 1, "twip"},
-    };
-    const std::vector<CommandUnits> tables = LinearUnitTables();
-    ASSERT_EQ(tables.size(), std::size(expected));
-    for (size_t i = 0; i < tables.size(); ++i) {
-        EXPECT_EQ(tables[i].command, QLatin1String(expected[i].command));
-        ExpectTableReadable(tables[i]);
-        ASSERT_EQ(tables[i].units.size(), expected[i].fields) << expected[i].command;
-        EXPECT_EQ(tables[i].units.front().number, expected[i].firstNumber) << expected[i].command;
-        EXPECT_EQ(tables[i].units.front().caption, QString::fromUtf8(expected[i].firstCaption)) << expected[i].command;
-    }
+    });
 }
 
 TEST_F(LinearUnitTablesTest, EachWindowHasExactlyTheFieldsOfItsTable)

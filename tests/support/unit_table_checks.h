@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace tolvex::test {
 
@@ -74,6 +75,28 @@ inline void ExpectTableReadable(const CommandUnits& table)
         EXPECT_GT(u.number, 0);
         EXPECT_TRUE(numbers.insert(u.number).second) << "Edit" << u.number << " twice";
         EXPECT_FALSE(u.caption.isEmpty()) << "Edit" << u.number;
+    }
+}
+
+// What a listing is expected to hold for one window: its command, how many
+// fields, and the first field's number and caption.
+struct ListedTable {
+    const char* command;
+    size_t fields;
+    int firstNumber;
+    const char* firstCaption;
+};
+
+// The tables listed, in order, are the expected ones, each readable.
+inline void ExpectTablesListed(const std::vector<CommandUnits>& tables, const std::vector<ListedTable>& expected)
+{
+    ASSERT_EQ(tables.size(), expected.size());
+    for (size_t i = 0; i < tables.size(); ++i) {
+        EXPECT_EQ(tables[i].command, QLatin1String(expected[i].command));
+        ExpectTableReadable(tables[i]);
+        ASSERT_EQ(tables[i].units.size(), expected[i].fields) << expected[i].command;
+        EXPECT_EQ(tables[i].units.front().number, expected[i].firstNumber) << expected[i].command;
+        EXPECT_EQ(tables[i].units.front().caption, QString::fromUtf8(expected[i].firstCaption)) << expected[i].command;
     }
 }
 
