@@ -65,13 +65,11 @@ private:
     std::vector<SearchHit> hits_;
 };
 
-UnitFinder::UnitFinder(const UnitCatalogue& catalogue, QWidget* owner) : QDialog(owner), catalogue_(catalogue)
+UnitFinder::UnitFinder(const UnitCatalogue& catalogue, QWidget* owner)
+    : ToolDialog(owner, Placement::ByToolkit), catalogue_(catalogue)
 {
     setObjectName(QStringLiteral("FormBuscar"));
     setWindowTitle(QStringLiteral("Buscar unidad"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(DesignFont());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -136,12 +134,12 @@ bool UnitFinder::event(QEvent* event)
         event->accept();
         return true;
     }
-    return QDialog::event(event);
+    return ToolDialog::event(event);
 }
 
 bool UnitFinder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return ToolDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == Edit1) {
@@ -166,7 +164,7 @@ bool UnitFinder::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ToolDialog::eventFilter(watched, event);
 }
 
 const UnitCatalogue& FinderCatalogue()

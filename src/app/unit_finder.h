@@ -3,9 +3,8 @@
 // menu command does and puts the keyboard focus on the unit.
 #pragma once
 
+#include "core/tool_dialog.h"
 #include "core/unit_search.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <vector>
@@ -18,7 +17,7 @@ namespace tolvex {
 class TFormPrincipal;
 class FinderResults;
 
-class UnitFinder : public QDialog {
+class UnitFinder : public ToolDialog {
     Q_OBJECT
 public:
     UnitFinder(const UnitCatalogue& catalogue, QWidget* owner = nullptr);
