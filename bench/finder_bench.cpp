@@ -8,7 +8,6 @@
 #include "app/finder_catalogue.h"
 #include "app/unit_finder.h"
 #include "core/services.h"
-#include "core/tool_registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,10 +78,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     installQtServices();
-    SetUpApplication();  // the design font and look the finder is drawn with
-    RegisterAllTools();
+    SetUpApplication();  // as the program starts: its look, its design font and every window registered
     TFormPrincipal main;
     gMain = &main;
 

@@ -48,6 +48,8 @@ constexpr MenuEntry kMenu[] = {
     {1, "Cmopersonalizar2", "Cómo personalizar..."},
     {1, "Salir1", "&Salir"},
     {0, "Otros1", "Unidades de medida"},
+    {1, "Buscarunidad1", "Buscar unidad..."},  // the unit finder (unit_finder.h)
+    {1, "N7", "-"},
     {1, "Numeracin1", "&Numeración"},
     {2, "Prefijos1", "Prefijos", ToolVariant::Plain},
     {2, "N1", "-"},
@@ -203,7 +205,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
         if (auto* a = findChild<QAction*>(QLatin1String(name))) a->setVisible(!calculatorPath_.isEmpty());
     }
     wireCommands();
-    AddUnitFinderCommand(this);
+    WireUnitFinderCommand(this);
     setFixedSize(sizeHint().expandedTo(QSize(634, 394 + menuBar()->sizeHint().height())));
     CentreOnScreen(this);
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -260,17 +259,12 @@ void WhenFirstShown(QWidget* window, std::function<void()> action)
     new FirstShowWatcher(window, std::move(action));
 }
 
-void AddUnitFinderCommand(TFormPrincipal* main)
+void WireUnitFinderCommand(TFormPrincipal* main)
 {
-    auto* menu = main->findChild<QMenu*>(QStringLiteral("Otros1"));
-    if (!menu) return;
-    QAction* first = menu->actions().value(0);
-    auto* find = new QAction(QStringLiteral("Buscar unidad..."), menu);
-    find->setObjectName(QStringLiteral("Buscarunidad1"));
+    auto* find = main->findChild<QAction*>(QStringLiteral("Buscarunidad1"));
+    if (!find) return;
     find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_K)});
     find->setShortcutContext(Qt::WindowShortcut);
-    menu->insertAction(first, find);
-    menu->insertSeparator(first)->setObjectName(QStringLiteral("N7"));
     // The shortcuts work with the menu closed: the action belongs to the window too.
     main->addAction(find);
     QObject::connect(find, &QAction::triggered, main, [main] { RunUnitFinder(main); });

@@ -57,9 +57,9 @@ void LandOn(QDialog* window, const LandingTarget& target);
 // its own initial focus).
 void WhenFirstShown(QWidget* window, std::function<void()> action);
 
-// The command "Buscar unidad..." (Ctrl+F, also Ctrl+K) at the top of the main
-// window's "Unidades de medida" menu, with a separator below it.
-void AddUnitFinderCommand(TFormPrincipal* main);
+// The main window's command "Buscar unidad..." (at the top of its "Unidades de
+// medida" menu) opens the finder, also with Ctrl+F and Ctrl+K.
+void WireUnitFinderCommand(TFormPrincipal* main);
 
 // Opens the finder over the main window; the chosen result's window follows.
 void RunUnitFinder(TFormPrincipal* main);

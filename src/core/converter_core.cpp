@@ -3,6 +3,7 @@
 #include "widgets.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -170,6 +171,15 @@ std::vector<NumericEdit*> ConverterWindow::addUnits(const std::vector<UnitPlacem
     return added;
 }
 
+ConverterWindow::AddedFrame ConverterWindow::addUnitFrame(const UnitFrame& frame)
+{
+    auto* box = new QGroupBox(frame.heading, this);
+    if (!frame.accessibleName.isEmpty()) box->setAccessibleName(frame.accessibleName);
+    auto* grid = new QGridLayout(box);
+    grid_->addWidget(box, frame.row, frame.column, frame.rowSpan, 1);
+    return {grid, addUnits(frame.units, grid)};
+}
+
 QPushButton* ConverterWindow::addBackButton()
 {
     back_ = makeBackButton(QString());
@@ -252,10 +262,15 @@ void ConverterWindow::ResetToHundred(NumericEdit* base, const QString& message)
 {
     ShowPlainMessage(message);
     setValue(base->number(), 0.0);
-    setActiveEdit(base);
-    base->setFocus();
-    writeText(base, QString());
-    services().keys->post(base, KeypadDigits(QStringLiteral("100")), 100);
+    startAgainIn(base, QStringLiteral("100"), 100);
+}
+
+void ConverterWindow::startAgainIn(NumericEdit* f, const QString& digits, int delayMs)
+{
+    setActiveEdit(f);
+    f->setFocus();
+    writeText(f, QString());
+    services().keys->post(f, KeypadDigits(digits), delayMs);
 }
 
 void ConverterWindow::writeValue(NumericEdit* target, long double v, Display display)

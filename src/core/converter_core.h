@@ -118,6 +118,13 @@ protected:
     // One unit field for each placement, in order, in `grid` (the window's unit grid
     // when null). Returns the fields in the same order.
     std::vector<NumericEdit*> addUnits(const std::vector<UnitPlacement>& units, QGridLayout* grid = nullptr);
+    // A frame of unit fields: a group box in the unit grid at the frame's place,
+    // with its heading and spoken name, holding the frame's fields in its own grid.
+    struct AddedFrame {
+        QGridLayout* grid;                 // the box's grid, for the window's spacing
+        std::vector<NumericEdit*> fields;  // in the frame's order
+    };
+    AddedFrame addUnitFrame(const UnitFrame& frame);
     // The "Volver" button: default button with an OK result, so Enter in a field closes too.
     QPushButton* addBackButton();
     // Tab order: the given fields in order, then the "Volver" button.
@@ -146,6 +153,10 @@ protected:
     // then "1", "0", "0" typed into it later through posted keys.
     void ResetToHundred(NumericEdit* base,
                         const QString& message = QStringLiteral("Este número excede la capacidad de cálculo"));
+    // A recovery that starts the update again in `f`: the field becomes the one the
+    // update starts in, takes the focus and is emptied, then `digits` are typed into
+    // it after `delayMs` through posted keys, as the user would type them.
+    void startAgainIn(NumericEdit* f, const QString& digits, int delayMs);
 
     // Stores `v` (narrowed, failing outside the double range) as the field's value,
     // then writes its display; the field's change handler runs before this returns.

@@ -32,14 +32,6 @@ bool fitsDouble(long double v) { return std::isfinite(static_cast<double>(v)); }
 
 }  // namespace
 
-std::vector<UnitPlacement> Placements(const SharedHandlerSetup& setup)
-{
-    std::vector<UnitPlacement> places;
-    places.reserve(setup.units.size());
-    for (const SharedUnit& u : setup.units) places.push_back(u.place);
-    return places;
-}
-
 SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetup setup)
     : ConverterWindow(owner),
       setup_(std::move(setup)),

@@ -64,9 +64,6 @@ struct SharedHandlerSetup {
     std::vector<SharedFrame> frames{};
 };
 
-// Where the setup's unit fields stand, in table order.
-std::vector<UnitPlacement> Placements(const SharedHandlerSetup& setup);
-
 class SharedHandlerConverter : public ConverterWindow {
     Q_OBJECT
 public:

@@ -20,14 +20,6 @@ int BaseNumberOf(const StandardConverterSetup& setup)
 
 }  // namespace
 
-std::vector<UnitPlacement> Placements(const StandardConverterSetup& setup)
-{
-    std::vector<UnitPlacement> places;
-    places.reserve(setup.units.size());
-    for (const StandardUnit& u : setup.units) places.push_back(u.place);
-    return places;
-}
-
 StandardConverter::StandardConverter(QWidget* owner, StandardConverterSetup setup)
     : ConverterWindow(owner),
       setup_(std::move(setup)),

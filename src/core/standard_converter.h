@@ -62,9 +62,6 @@ struct StandardConverterSetup {
     bool captionsRightAligned = false;  // captions set against their fields
 };
 
-// Where the setup's unit fields stand, in table order.
-std::vector<UnitPlacement> Placements(const StandardConverterSetup& setup);
-
 class StandardConverter : public ConverterWindow {
     Q_OBJECT
 public:

@@ -222,12 +222,8 @@ void TForm3::BigNumberReset()
 {
     ShowOwnedBox(this, QStringLiteral("Vaya!"), QStringLiteral("¡Qué número más grande tienes...!"),
                  MessageIcon::Warning);
-    NumericEdit* metre = field(2);
     setValue(2, 1.0);
-    setActiveEdit(metre);
-    metre->setFocus();
-    writeText(metre, QString());
-    services().keys->post(metre, KeypadDigits(QStringLiteral("1")), 500);
+    startAgainIn(field(2), QStringLiteral("1"), 500);
     QTimer::singleShot(500, this, [] { QApplication::beep(); });
 }
 

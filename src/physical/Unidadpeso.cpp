@@ -3,7 +3,6 @@
 #include "weight_units.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
 namespace tolvex {
@@ -31,14 +30,11 @@ TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
 {
     std::vector<NumericEdit*> order;
     for (const UnitFrame& frame : WeightFrames()) {
-        auto* box = new QGroupBox(this);
-        box->setAccessibleName(frame.accessibleName);
-        auto* grid = new QGridLayout(box);
-        grid->setVerticalSpacing(4);
-        grid->setHorizontalSpacing(6);
-        grid->setContentsMargins(6, 6, 6, 6);
-        unitGrid()->addWidget(box, frame.row, frame.column, frame.rowSpan, 1);
-        for (NumericEdit* f : addUnits(frame.units, grid)) {
+        const AddedFrame added = addUnitFrame(frame);
+        added.grid->setVerticalSpacing(4);
+        added.grid->setHorizontalSpacing(6);
+        added.grid->setContentsMargins(6, 6, 6, 6);
+        for (NumericEdit* f : added.fields) {
             f->setFixedWidth(121);
             SetTag(f, f->number());
             order.push_back(f);
@@ -202,11 +198,7 @@ void TFormPeso::GrainGuard()
 {
     ShowOwnedBox(this, QStringLiteral("Es mucho..."), QStringLiteral("¿Dónde quieres llegar hoy...?"),
                  MessageIcon::Warning);
-    NumericEdit* tonne = field(1);
-    setActiveEdit(tonne);
-    tonne->setFocus();
-    writeText(tonne, QString());
-    services().keys->post(tonne, KeypadDigits(QStringLiteral("1")), 100);
+    startAgainIn(field(1), QStringLiteral("1"), 100);
 }
 
 void TFormPeso::WeightInvalidNumber()

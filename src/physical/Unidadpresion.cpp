@@ -168,11 +168,7 @@ void TFormPresion::PascalGuard()
     ShowPlainMessage(QStringLiteral("Esto así no funciona...\n\n(Sacá el dedito de ahí... gracias)"));
     setValue(4, 0.0);
     setValue(1, 0.0);
-    NumericEdit* base = field(1);
-    setActiveEdit(base);
-    writeText(base, QString());
-    base->setFocus();
-    services().keys->post(base, KeypadDigits(QStringLiteral("1")), 300);
+    startAgainIn(field(1), QStringLiteral("1"), 300);
 }
 
 void TFormPresion::PressureInvalidNumber()

@@ -26,11 +26,7 @@ void TFormTiempo::fieldRead(NumericEdit* f)
     if (f->number() != kElemental || !(value(kElemental) > OverflowLimit)) return;
     ShowPlainMessage(QStringLiteral("Este valor excede la capacidad de cálculo,\nlo siento"));
     setValue(kElemental, 0.0);
-    NumericEdit* seconds = field(1);
-    setActiveEdit(seconds);
-    seconds->setFocus();
-    writeText(seconds, QString());
-    services().keys->post(seconds, KeypadDigits(QStringLiteral("1")), 100);
+    startAgainIn(field(1), QStringLiteral("1"), 100);
 }
 
 }  // namespace tolvex

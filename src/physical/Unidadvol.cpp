@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 
 namespace tolvex {
@@ -42,12 +41,10 @@ TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
     int captionWidth[2] = {0, 0};
     std::vector<NumericEdit*> order;
     for (const UnitFrame& frame : VolumeFrames()) {
-        auto* box = new QGroupBox(frame.heading, this);
-        auto* grid = new QGridLayout(box);
-        grid->setVerticalSpacing(2);
-        grids[frame.column].push_back(grid);
-        unitGrid()->addWidget(box, frame.row, frame.column, frame.rowSpan, 1);
-        for (NumericEdit* f : addUnits(frame.units, grid)) {
+        const AddedFrame added = addUnitFrame(frame);
+        added.grid->setVerticalSpacing(2);
+        grids[frame.column].push_back(added.grid);
+        for (NumericEdit* f : added.fields) {
             f->setFixedWidth(121);
             captionWidth[frame.column] = std::max(captionWidth[frame.column], caption(f->number())->sizeHint().width());
             if (const auto spoken = spokenGroups.find(f->number()); spoken != spokenGroups.end())

@@ -2,7 +2,7 @@
 // and what a list of the program's units reads without building the window.
 #pragma once
 
-#include "framed_units.h"
+#include "core/unit_placement.h"
 
 #include <vector>
 
