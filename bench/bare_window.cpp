@@ -1,23 +1,13 @@
 // The reference for start-up figures: a bare Qt window with a menu and eight
 // fields, built the way the program builds its windows, ending once painted.
+#include "first_paint_probe.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
-
-namespace {
-class QuitOncePainted : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -38,8 +28,7 @@ int main(int argc, char* argv[])
         grid->addWidget(edit, i % 4, 2 * (i / 4) + 1);
     }
     window.setCentralWidget(central);
-    QuitOncePainted probe;
-    window.installEventFilter(&probe);
+    new tolvex::bench::FirstPaintProbe(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs the measurements.
 #  - one keystroke in every converter window, to every field written (offscreen);
-#  - start-up of the whole program against a bare Qt window, to the first paint,
+#  - start-up of the whole program against a bare Qt window, from the start of the
+#    process to its first paint handed to the window system (bench/first_paint),
 #    with peak memory: on a real X server (Xvfb, the xcb platform), the runs of the
-#    two alternating, and offscreen beside it;
+#    two alternating, and offscreen (to the end of the process) beside it;
 #  - the currency window, from its menu command until the web windows' helper has
 #    painted its window (xcb).
 # scripts/bench.sh [runs]   (21 start-up runs of each unless given)
@@ -19,7 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-scripts/build.sh keystroke_bench startup_tolvex bare_window web_window_open
+scripts/build.sh keystroke_bench startup_tolvex bare_window first_paint web_window_open
 
 QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 
@@ -29,21 +30,23 @@ work="$(mktemp -d -t tolvex-bench.XXXXXX)"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb
 
-# One run: wall time in microseconds and peak memory in KiB, appended to the
-# program's two files.
+# One run: microseconds to the first paint and peak memory in KiB, appended to
+# the program's two files.
 run() {
-  local program="$1" start end
-  start=$(date +%s%N)
-  /usr/bin/time -f %M -o "$work/rss" "./build/bench/$program" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000)) >>"$work/$program.us"
-  cat "$work/rss" >>"$work/$program.kib"
+  local program="$1" us kib
+  read -r us kib < <(./build/bench/first_paint "./build/bench/$program" 2>/dev/null) ||
+    { echo "$program no llegó a pintar su ventana" >&2; exit 1; }
+  echo "$us" >>"$work/$program.us"
+  echo "$kib" >>"$work/$program.kib"
 }
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "Arranque hasta la primera pintura, xcb (Xvfb), $runs ejecuciones alternadas de cada uno:"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
-for _ in 1 2 3; do ./build/bench/startup_tolvex >/dev/null 2>&1; ./build/bench/bare_window >/dev/null 2>&1; done
+for _ in 1 2 3; do run startup_tolvex; run bare_window; done
+rm -f "$work"/*.us "$work"/*.kib
 for _ in $(seq "$runs"); do
   run startup_tolvex
   run bare_window
@@ -60,9 +63,9 @@ awk -v t="$tolvex_us" -v b="$bare_us" -v tr="$(median "$work/startup_tolvex.kib"
 echo "Ventana de divisas, de la orden del menú a la primera pintura de la ventana del programa auxiliar (xcb):"
 ./build/bench/web_window_open 2>/dev/null | sed 's/^/  /'
 
-echo "Arranque, offscreen (sin OpenGL en ningún caso):"
+echo "Arranque hasta el final del proceso, offscreen (sin OpenGL en ningún caso):"
 export QT_QPA_PLATFORM=offscreen
 hyperfine -N -w 3 -r 20 ./build/bench/startup_tolvex ./build/bench/bare_window
 for program in startup_tolvex bare_window; do
-  /usr/bin/time -f "$program: memoria máxima %M KiB" "./build/bench/$program"
+  /usr/bin/time -f "$program: memoria máxima %M KiB" "./build/bench/$program" >/dev/null
 done

@@ -6,27 +6,10 @@
 #include "tolvex_settings.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <exception>
 
 namespace tolvex {
-
-namespace {
-
-class QuitOncePainted : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 void SetUpApplication()
 {
@@ -44,7 +27,7 @@ void SetUpApplication()
     RegisterAllTools();
 }
 
-int RunApplication(int& argc, char** argv, StartupProbe probe)
+int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& beforeShow)
 {
     // No OpenGL attribute here: the web windows, the only users of OpenGL, run in
     // their own process, and an OpenGL share context would load the graphics
@@ -56,8 +39,7 @@ int RunApplication(int& argc, char** argv, StartupProbe probe)
 
         TFormPrincipal window;
         QObject::connect(&window, &TFormPrincipal::closed, &app, &QApplication::quit, Qt::QueuedConnection);
-        QuitOncePainted probeFilter;
-        if (probe == StartupProbe::QuitOnceShown) window.installEventFilter(&probeFilter);
+        if (beforeShow) beforeShow(&window);
         window.show();
         return QApplication::exec();
     } catch (const std::exception& e) {

@@ -1,16 +1,18 @@
 // The program's run: application, title, services, main window and message loop.
 #pragma once
 
-namespace tolvex {
+#include <functional>
 
-enum class StartupProbe { No, QuitOnceShown };
+class QWidget;
+
+namespace tolvex {
 
 // The application-wide settings made at start-up: names, icon, quitting only with
 // the main window, the decimal separator and the tool windows.
 void SetUpApplication();
 
-// Runs the program; with QuitOnceShown the loop ends as soon as the main window has
-// been painted once (start-up measurements).
-int RunApplication(int& argc, char** argv, StartupProbe probe = StartupProbe::No);
+// Runs the program. beforeShow, when given, receives the main window once built and
+// before it shows (the start-up measurements watch it).
+int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& beforeShow = {});
 
 }  // namespace tolvex
