@@ -8,8 +8,48 @@
 #include <QApplication>
 
 #include <exception>
+#include <thread>
+
+#if TOLVEX_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace tolvex {
+
+namespace {
+
+// Reading the font configuration (its files and its caches) is the largest single
+// piece of work before the main window can paint, and it needs nothing from the
+// toolkit: it is read on a second thread while the application connects to the
+// window system, and it is ready when the toolkit first asks for fonts. The font
+// library guards its configuration, so a toolkit that asks early only waits or
+// reads it once more.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader()
+    {
+#if TOLVEX_HAVE_FONTCONFIG
+        try {
+            thread_ = std::thread([] { FcInit(); });
+        } catch (const std::exception&) {
+            // No second thread: the toolkit reads the configuration itself.
+        }
+#endif
+    }
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+    ~FontConfigurationReader() { wait(); }
+
+    void wait()
+    {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace
 
 void SetUpApplication()
 {
@@ -32,7 +72,9 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& 
     // No OpenGL attribute here: the web windows, the only users of OpenGL, run in
     // their own process, and an OpenGL share context would load the graphics
     // driver at every start.
+    FontConfigurationReader fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     installQtServices();
     try {
         SetUpApplication();
