@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QDir>
 #include <QShortcut>
@@ -136,13 +137,15 @@ QStringList calculatorCandidates()
 #endif
 }
 
-// The welcome picture: a balance and a ruler, drawn rather than shipped.
-QPixmap welcomePicture()
+// The welcome picture: a balance and a ruler, drawn rather than shipped, 180 by
+// 300 in its own units. It is kept as drawing commands, so that the label and the
+// button draw it at their own size, sharp, without a picture scaled at start-up.
+QPicture welcomePicture()
 {
-    QPixmap pixmap(180, 300);
-    pixmap.fill(QColor(255, 255, 225));
-    QPainter p(&pixmap);
+    QPicture picture;
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRect(0, 0, 180, 300), QColor(255, 255, 225));
     p.setPen(QPen(colours::navy, 4));
     p.drawLine(90, 60, 90, 230);
     p.drawLine(30, 90, 150, 90);
@@ -159,6 +162,22 @@ QPixmap welcomePicture()
     p.setBrush(Qt::NoBrush);
     p.drawRect(20, 270, 140, 20);
     for (int x = 25; x < 160; x += 9) p.drawLine(x, 270, x, (x / 9) % 2 ? 280 : 276);
+    p.end();
+    picture.setBoundingRect(QRect(0, 0, 180, 300));
+    return picture;
+}
+
+// The picture at a given height, its proportions kept (the button's icon).
+QPixmap welcomePictureAt(const QPicture& picture, int height, qreal devicePixelRatio)
+{
+    const QRect bounds = picture.boundingRect();
+    const qreal scale = qreal(height) / bounds.height();
+    QPixmap pixmap(QSize(qRound(bounds.width() * scale), height) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.scale(scale, scale);
+    p.drawPicture(0, 0, picture);
     return pixmap;
 }
 
@@ -350,8 +369,8 @@ void TFormPrincipal::buildWelcome()
     outer->addLayout(body, 1);
     auto* image1 = new QLabel(central);
     image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture = welcomePicture();
-    image1->setPixmap(picture);
+    const QPicture picture = welcomePicture();
+    image1->setPicture(picture);
     image1->setScaledContents(true);
     image1->setAccessibleName(QStringLiteral("Balanza y regla"));
     body->addWidget(image1);
@@ -400,7 +419,7 @@ void TFormPrincipal::buildWelcome()
     auto* speedButton1 = new QPushButton(central);
     speedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     speedButton1->setFixedSize(201, 65);
-    speedButton1->setIcon(QIcon(picture.scaled(40, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    speedButton1->setIcon(QIcon(welcomePictureAt(picture, 60, devicePixelRatio())));
     speedButton1->setIconSize(QSize(40, 60));
     speedButton1->setAccessibleName(QStringLiteral("Cómo personalizar..."));
     speedButton1->setToolTip(QStringLiteral("Cómo personalizar..."));

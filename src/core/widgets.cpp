@@ -1,12 +1,14 @@
 #include "widgets.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -266,9 +268,24 @@ ClickableLabel::ClickableLabel(const QString& name, const QString& text, QWidget
     setFocusPolicy(Qt::StrongFocus);
 }
 
+bool ClickableLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
+
+void ClickableLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    event->accept();
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
@@ -361,7 +378,7 @@ public:
         const QString file = pattern_.arg(chosen);
         QPixmap picture;
         if (!QPixmapCache::find(file, &picture)) {
-            picture.load(file);
+            picture = load(file, chosen);
             QPixmapCache::insert(file, picture);
         }
         if (picture.isNull()) return picture;
@@ -392,6 +409,20 @@ public:
     QIconEngine* clone() const override { return new SizedIconEngine(pattern_, sizes_); }
 
 private:
+    // A picture file, or raw pixels (".rgba": premultiplied RGBA, uncompressed in
+    // the resources) of a square of the given side, read in place.
+    static QPixmap load(const QString& file, int side)
+    {
+        if (!file.endsWith(QLatin1String(".rgba"))) return QPixmap(file);
+        const QResource pixels(file);
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(side) * side * 4)
+            return {};
+        QImage image(side, side, QImage::Format_RGBA8888_Premultiplied);
+        std::memcpy(image.bits(), pixels.data(), size_t(pixels.size()));  // rows of side * 4 bytes, no padding
+        return QPixmap::fromImage(std::move(image));
+    }
+
     QString pattern_;  // the file of each size, "%1" standing for the size
     QList<int> sizes_;  // ascending
 };
@@ -403,7 +434,7 @@ QIcon ProgramIcon()
     // Up to 64 pixels: the sizes a title bar, a task bar and the tray draw. Under
     // X11 a window's icon is sent in every size the icon has, each converted and
     // copied at start-up; the larger pictures are the installed icons' job.
-    static const QIcon icon(new SizedIconEngine(QStringLiteral(":/icons/tolvex-%1.png"), {16, 22, 24, 32, 48, 64}));
+    static const QIcon icon(new SizedIconEngine(QStringLiteral(":/icons/tolvex-%1.rgba"), {16, 22, 24, 32, 48, 64}));
     return icon;
 }
 

@@ -56,6 +56,16 @@ signals:
     void hovered();
 
 protected:
+    // A label that takes the focus would build a whole text document, to let the
+    // user select its text, when it is polished or first gets the focus; a
+    // clickable label has nothing to select, so it keeps to the plain drawing of
+    // its text (the document is the larger part of the cost of painting the main
+    // window at start-up).
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Mouse moves over the label and its release are the label's own: they do
+    // not go on to the window beneath.
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QIcon>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,9 +277,35 @@ TEST_F(FocusFrameTest, ClickableLabelAndFlatButtonDrawAFocusFrame)
     QTest::keyClick(other, Qt::Key_Tab);
     ASSERT_TRUE(label->hasFocus());
     EXPECT_NE(label->grab().toImage(), labelUnfocused);
+    // Taking the focus does not turn the label into a text document (the costly
+    // drawing of selectable text); keys still click it.
+    for (const QObject* child : label->children())
+        EXPECT_STRNE(child->metaObject()->className(), "QWidgetTextControl");
+    int clicks = 0;
+    QObject::connect(label, &ClickableLabel::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(label, Qt::Key_Return);
+    QTest::keyClick(label, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
     QTest::keyClick(label, Qt::Key_Tab);
     ASSERT_TRUE(button->hasFocus());
     EXPECT_NE(button->grab().toImage(), buttonUnfocused);
+}
+
+// The program's icon, kept as raw pixels for a quick start, shows in every size
+// exactly the pixels of its picture file.
+TEST(ProgramIconTest, EverySizeHasThePixelsOfItsPicture)
+{
+    const QIcon icon = ProgramIcon();
+    QList<QSize> sizes;
+    for (int side : {16, 22, 24, 32, 48, 64}) {
+        sizes.append(QSize(side, side));
+        const QImage shown = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = QImage(QStringLiteral(":/icons/tolvex-%1.png").arg(side))
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(picture.isNull()) << side;
+        EXPECT_EQ(shown, picture) << side;
+    }
+    EXPECT_EQ(icon.availableSizes(), sizes);
 }
 
 }  // namespace
