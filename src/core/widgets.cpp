@@ -409,8 +409,9 @@ public:
     QIconEngine* clone() const override { return new SizedIconEngine(pattern_, sizes_); }
 
 private:
-    // A picture file, or raw pixels (".rgba": premultiplied RGBA, uncompressed in
-    // the resources) of a square of the given side, read in place.
+    // A picture file, or the raw pixels (".rgba": premultiplied RGBA, row after
+    // row, uncompressed in the resources) of a square of the given side, copied
+    // as they are.
     static QPixmap load(const QString& file, int side)
     {
         if (!file.endsWith(QLatin1String(".rgba"))) return QPixmap(file);
@@ -419,7 +420,8 @@ private:
             pixels.size() != qint64(side) * side * 4)
             return {};
         QImage image(side, side, QImage::Format_RGBA8888_Premultiplied);
-        std::memcpy(image.bits(), pixels.data(), size_t(pixels.size()));  // rows of side * 4 bytes, no padding
+        const size_t row = size_t(side) * 4;
+        for (int y = 0; y < side; ++y) std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * row, row);
         return QPixmap::fromImage(std::move(image));
     }
 
