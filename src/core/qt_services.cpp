@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
@@ -44,7 +45,12 @@ public:
             box.setStandardButtons(QMessageBox::Ok);
         }
         box.setWindowModality(Qt::ApplicationModal);
+        // The window that was active gets the activation back once the box is
+        // closed. A window manager does that itself; without one the keyboard
+        // focus would be left on no window, and no control would show it.
+        const QPointer<QWidget> active = QApplication::activeWindow();
         const int result = box.exec();
+        if (active && active->isVisible()) active->activateWindow();
         if (r.buttons == MessageButtons::YesNo) return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
         return MessageAnswer::Ok;
     }

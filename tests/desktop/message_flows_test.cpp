@@ -107,6 +107,9 @@ TEST_F(MessageFlows, GuardsAndTheirRecoveries)
         settle();
         EXPECT_TRUE(tool && tool->isVisible()) << "the window closed";
         if (!tool) continue;
+        // Once its box is closed the window is active again, its focus shown.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(tool)) << "the window is not active after its box";
+        EXPECT_TRUE(tool->focusWidget() && tool->focusWidget()->hasFocus());
         switch (f.outcome) {
         case Outcome::StartsAgain:
             EXPECT_EQ(StateDifference(state(), expected), "");
