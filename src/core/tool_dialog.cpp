@@ -1,5 +1,6 @@
 #include "tool_dialog.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusTipEvent>
 
@@ -84,6 +85,13 @@ bool ToolDialog::event(QEvent* event)
         return true;
     }
     return QDialog::event(event);
+}
+
+void ToolDialog::done(int result)
+{
+    const QPointer<QWidget> owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QDialog::done(result);
+    if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 void ToolDialog::showEvent(QShowEvent* event)

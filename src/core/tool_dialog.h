@@ -54,6 +54,11 @@ protected:
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A dialog closed over a visible owner gives the owner's window the activation
+    // back. A window manager does that itself; without one the keyboard focus
+    // would be left on no window (and the owner's own keys, Escape among them,
+    // would reach nothing).
+    void done(int result) override;
     // Called once, on the first show, after the window has been placed.
     virtual void firstShown() {}
 

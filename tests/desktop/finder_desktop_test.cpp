@@ -153,6 +153,7 @@ TEST_F(DesktopTest, FinderOpensWithCtrlKAndEscapeClosesItAlone)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(closed) << "Escape closed the main window";
     EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main)) << "the main window is not active after the finder";
     QObject::disconnect(watch);
     main->hide();
 }
