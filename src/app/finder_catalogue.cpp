@@ -1,6 +1,7 @@
 #include "finder_catalogue.h"
 
 #include "Unidadpresentacion.h"
+#include "finder_aliases.h"
 #include "core/tool_registry.h"
 #include "core/unit_placement.h"
 #include "electrical/cable_table.h"
@@ -257,6 +258,7 @@ std::vector<CatalogueEntry> FinderEntries(const std::vector<ToolCommandInfo>& co
         else if (name == QLatin1String("CdigoResistencias1")) AddResistorColours(w);
         else if (name == QLatin1String("Zapatos2")) AddShoeSystems(w);
     }
+    AddFinderAliases(entries);
     return entries;
 }
 

@@ -343,10 +343,12 @@ std::vector<SearchHit> UnitCatalogue::search(std::string_view query) const
         start = blank + 1;
     }
 
-    // One list per rank, each in catalogue order, joined at the end; the whole
-    // matches by their caption itself ahead of the other whole matches.
+    // One list per rank, each in catalogue order, joined at the end. Among the
+    // whole matches, the windows and the converters' unit fields come before the
+    // other kinds, and in each of the two an entry whose caption is the query
+    // before one whose caption has more words ("nudo" before "nudo [milla marina]").
     std::array<std::vector<std::size_t>, 4> byRank;
-    std::vector<std::size_t> exactCaptions;
+    std::vector<std::pair<int, std::size_t>> whole;
     for (std::size_t i = 0; i < folded_.size(); ++i) {
         const Folded& entry = folded_[i];
         bool everyWordStarts = true;
@@ -375,11 +377,17 @@ std::vector<SearchHit> UnitCatalogue::search(std::string_view query) const
             }
             if (startsQuery(name)) rank = MatchRank::CaptionPrefix;
         }
-        if (rank == MatchRank::WholeCaption && isQuery(entry.caption)) exactCaptions.push_back(i);
-        else byRank[static_cast<std::size_t>(rank)].push_back(i);
+        if (rank == MatchRank::WholeCaption) {
+            const EntryKind kind = entries_[i].kind;
+            const bool converterKind = kind == EntryKind::Window || kind == EntryKind::UnitField;
+            whole.emplace_back((converterKind ? 0 : 2) + (isQuery(entry.caption) ? 0 : 1), i);
+        } else {
+            byRank[static_cast<std::size_t>(rank)].push_back(i);
+        }
     }
-    for (std::size_t i : exactCaptions) hits.push_back({i, MatchRank::WholeCaption});
-    for (std::size_t rank = 0; rank < byRank.size(); ++rank)
+    std::stable_sort(whole.begin(), whole.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& w : whole) hits.push_back({w.second, MatchRank::WholeCaption});
+    for (std::size_t rank = 1; rank < byRank.size(); ++rank)
         for (std::size_t i : byRank[rank]) hits.push_back({i, static_cast<MatchRank>(rank)});
     return hits;
 }

@@ -97,9 +97,10 @@ public:
     std::size_t size() const { return entries_.size(); }
 
     // Entries in which every word of the query matches, best rank first and, within
-    // a rank, in catalogue order, except that among the whole matches an entry
-    // whose caption is the query comes first ("nudo" before "nudo [milla
-    // marina]"). A query word in the plural finds its singular when it is not
+    // a rank, in catalogue order, except that among the whole matches the windows
+    // and the converters' unit fields come before the other kinds, and in each of
+    // the two an entry whose caption is the query before the others ("nudo" before
+    // "nudo [milla marina]"). A query word in the plural finds its singular when it is not
     // found as written ("libras", "radianes"). A query with no words finds nothing.
     std::vector<SearchHit> search(std::string_view query) const;
 

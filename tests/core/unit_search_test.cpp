@@ -258,6 +258,7 @@ TEST(UnitCatalogue, PluralsExactCaptionsFirstAndTheWordNotFound)
     const std::string length = "Unidades de longitud";
     const std::string velocity = "Unidades de Velocidad";
     const UnitCatalogue catalogue({
+        Entry(EntryKind::HistoricUnit, "Nudo", kAndalucia),
         Entry(EntryKind::UnitField, "nudo [milla marina]", length),
         Entry(EntryKind::UnitField, "metro", length),
         Entry(EntryKind::UnitField, "pie", length),
@@ -270,8 +271,8 @@ TEST(UnitCatalogue, PluralsExactCaptionsFirstAndTheWordNotFound)
         std::vector<std::string> results;
     };
     const Case cases[] = {
-        {"nudo", {"nudo — " + velocity, "nudo [milla marina] — " + length}},
-        {"nudos", {"nudo — " + velocity, "nudo [milla marina] — " + length}},
+        {"nudo", {"nudo — " + velocity, "nudo [milla marina] — " + length, "Nudo — " + kAndalucia}},
+        {"nudos", {"nudo — " + velocity, "nudo [milla marina] — " + length, "Nudo — " + kAndalucia}},
         {"metros", {"metro — " + length}},
         {"pies", {"pie — " + length}},
         {"radianes", {"radián — Ángulos planos"}},

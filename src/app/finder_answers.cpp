@@ -1,0 +1,699 @@
+#include "finder_answers.h"
+
+#include "core/converter_core.h"
+#include "core/number_rules.h"
+#include "core/numeric_edit.h"
+#include "core/services.h"
+#include "core/shared_handler_converter.h"
+#include "core/standard_converter.h"
+#include "unit_finder.h"
+#include "numeration/angle_rules.h"
+#include "numeration/base_rules.h"
+#include "numeration/integer_text.h"
+#include "numeration/prefix_units.h"
+#include "numeration/roman_rules.h"
+#include "numeration/words_rules.h"
+#include "physical/data_units.h"
+#include "physical/density_units.h"
+#include "physical/energy_units.h"
+#include "physical/filtration_units.h"
+#include "physical/flow_units.h"
+#include "physical/illumination_units.h"
+#include "physical/mass_units.h"
+#include "physical/power_units.h"
+#include "physical/temperature_units.h"
+#include "physical/time_units.h"
+#include "physical/velocity_units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace tolvex {
+
+namespace {
+
+// Windows whose classes add guards of their own to their tables (the time
+// window's elemental unit, the prefixes' limit, the flow, filtration, data and
+// power limits, the largest value a field takes) all guard above this: beyond it
+// the finder gives no number rather than guess which guard answers and how.
+constexpr double kBelowEveryOwnGuard = 1e200;
+
+// The typing stops: the window answers with a message, or the finder has no number.
+struct Stop {
+    TypedOutcome::Kind kind;
+    QString message;
+};
+
+[[noreturn]] void NoAnswer() { throw Stop{TypedOutcome::Kind::NoAnswer, {}}; }
+
+int FieldOf(const UnitPlacement& place) { return place.number; }
+
+// What every simulated window keeps: the texts and stored values of its fields,
+// the field an update starts in and the flag of the base handler's run.
+class FieldState {
+public:
+    explicit FieldState(double ownGuard) : ownGuard_(ownGuard) {}
+
+    QString& text(int n) { return texts_[n]; }
+    double value(int n) const
+    {
+        const auto v = values_.find(n);
+        return v == values_.end() ? 0.0 : v->second;
+    }
+    void setValue(int n, double v)
+    {
+        if (std::fabs(v) > ownGuard_) NoAnswer();
+        values_[n] = v;
+    }
+    // Narrowed as a window stores it; a value beyond the double range stops the
+    // window's handler with a failure report, so the finder has no number.
+    void store(int n, long double v)
+    {
+        double narrowed = 0;
+        try {
+            narrowed = NarrowChecked(v);
+        } catch (const ArithmeticOverflow&) {
+            NoAnswer();
+        }
+        setValue(n, narrowed);
+    }
+    double parse(int n)
+    {
+        const ConvertResult r = ReadText(texts_[n]);
+        if (!r.ok()) NoAnswer();
+        return r.value;
+    }
+    NumericTextState check(int n) const
+    {
+        const auto t = texts_.find(n);
+        return CheckNumericText(ToNumericText(t == texts_.end() ? QString() : t->second), DecimalSeparator());
+    }
+    // A complete number; an empty field would empty the window, which typing a
+    // number never leaves.
+    bool checked(int n) const
+    {
+        switch (check(n)) {
+        case tsEmpty: NoAnswer();
+        case tsIncomplete: return false;
+        case tsComplete: break;
+        }
+        return true;
+    }
+    const std::map<int, QString>& texts() const { return texts_; }
+
+    // The key as the field's filter lets it in; a key it drops or changes would
+    // not type the number, so there is no answer.
+    QString keyed(int n, char key, bool first)
+    {
+        const std::string current = first ? std::string() : ToNumericText(texts_[n]);
+        const KeyTarget target{current, static_cast<int>(current.size()), 0};
+        const FilterResult r = FilterNumericKey(static_cast<unsigned char>(key), target, DecimalSeparator());
+        if (r.key != static_cast<unsigned char>(key)) NoAnswer();
+        return QString::fromStdString(current) + QLatin1Char(key);
+    }
+
+    int active = 0;
+    bool propagating = false;
+
+private:
+    std::map<int, QString> texts_;
+    std::map<int, double> values_;
+    double ownGuard_;
+};
+
+// A window of the base-field protocol (StandardConverter), over its table.
+class StandardTable : public TableWindow {
+public:
+    StandardTable(StandardConverterSetup setup, double ownGuard)
+        : s_(std::move(setup)), base_(FieldOf(s_.units.front().place)), ownGuard_(ownGuard)
+    {
+    }
+    int baseField() const override { return base_; }
+    bool hasField(int number) const override { return unit(number) != nullptr; }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        Run run(*this, field);
+        try {
+            run.typeKeys(keys);
+        } catch (const Stop& stop) {
+            return {stop.kind, stop.message, {}};
+        } catch (const std::exception&) {
+            return {};  // a failure the window reports (a value beyond the double range)
+        }
+        return {TypedOutcome::Kind::Shown, {}, run.state.texts()};
+    }
+
+private:
+    const StandardUnit* unit(int number) const
+    {
+        for (const StandardUnit& u : s_.units)
+            if (u.place.number == number) return &u;
+        return nullptr;
+    }
+
+    struct Run {
+        Run(const StandardTable& table, int typed)
+            : t(table), s(table.s_), typed(typed), state(table.ownGuard_),
+              view(table.base_, [this](int n) { return state.value(n); })
+        {
+            for (const StandardUnit& u : s.units) state.text(u.place.number) = QStringLiteral("0");
+            state.active = t.base_;
+        }
+
+        void typeKeys(const std::string& keys)
+        {
+            bool first = true;  // the landing selects the field's whole text
+            for (const char key : keys) {
+                if (!s.keyDownOnlyForDelete) activate();
+                if (s.keyPressActivates) activate();
+                const QString next = state.keyed(typed, key, first);
+                first = false;
+                // A typed key runs the field's handler even when it leaves the same
+                // text ("0" typed over the selected "0").
+                state.text(typed) = next;
+                change(typed);
+            }
+        }
+        void activate()
+        {
+            state.propagating = false;
+            state.active = typed;
+        }
+        void write(int n, const QString& text)
+        {
+            if (state.text(n) == text) return;
+            state.text(n) = text;
+            change(n);
+        }
+        void change(int n)
+        {
+            if (n == t.base_) baseChange();
+            else unitChange(*t.unit(n));
+        }
+        void writeValue(int n, long double v, Display display)
+        {
+            state.store(n, v);
+            write(n, DisplayText(state.value(n), display));
+        }
+        void unitChange(const StandardUnit& u)
+        {
+            const int n = u.place.number;
+            if (!state.checked(n)) return;
+            if (n == typed) state.setValue(n, state.parse(n));
+            if (state.active == t.base_ || state.propagating) return;
+            writeValue(t.base_, u.toBase(state.value(n)), u.baseDisplay);
+        }
+        void baseChange()
+        {
+            if (state.propagating) return;
+            state.propagating = true;
+            if (!state.checked(t.base_)) return;
+            if (typed == t.base_) state.setValue(t.base_, state.parse(t.base_));
+            if (s.overflowGuard && state.value(t.base_) > ConverterWindow::OverflowLimit)
+                throw Stop{TypedOutcome::Kind::Message, ConverterWindow::OverflowMessage()};
+            for (const StandardUnit& u : s.units) {
+                const int n = u.place.number;
+                if (n == t.base_ || n == state.active) continue;
+                if (n == s.guard.number) {
+                    const long double v = u.textCopy ? static_cast<long double>(state.value(t.base_)) : u.fromBase(view);
+                    if (v > s.guard.limit) NoAnswer();  // the window's message, from its own hook
+                }
+                if (u.textCopy) write(n, DisplayText(state.value(t.base_), u.display));
+                else writeValue(n, u.fromBase(view), u.display);
+            }
+        }
+
+        const StandardTable& t;
+        const StandardConverterSetup& s;
+        int typed;
+        FieldState state;
+        StoredValues view;
+    };
+
+    StandardConverterSetup s_;
+    int base_;
+    double ownGuard_;
+};
+
+// A window whose fields share one change handler (SharedHandlerConverter).
+struct SharedOptions {
+    double ownGuard = std::numeric_limits<double>::infinity();
+    bool startsEmpty = false;      // the window empties its fields as it opens
+    bool baseWhileIdle = false;    // the shared handler writes the base only outside the base's run (power)
+    double largestTyped = 1.5e300;
+};
+
+class SharedTable : public TableWindow {
+public:
+    SharedTable(SharedHandlerSetup setup, SharedOptions options) : s_(std::move(setup)), o_(options) {}
+    int baseField() const override { return s_.base; }
+    bool hasField(int number) const override { return unit(number) != nullptr; }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        Run run(*this, field);
+        try {
+            run.typeKeys(keys);
+        } catch (const Stop& stop) {
+            return {stop.kind, stop.message, {}};
+        } catch (const std::exception&) {
+            return {};  // a failure the window reports (a value beyond the double range)
+        }
+        return {TypedOutcome::Kind::Shown, {}, run.state.texts()};
+    }
+
+private:
+    const SharedUnit* unit(int number) const
+    {
+        for (const SharedUnit& u : s_.units)
+            if (u.place.number == number) return &u;
+        return nullptr;
+    }
+
+    struct Run {
+        Run(const SharedTable& table, int typed)
+            : t(table), s(table.s_), typed(typed), state(table.o_.ownGuard),
+              view(table.s_.base, [this](int n) { return state.value(n); })
+        {
+            for (const SharedUnit& u : s.units)
+                state.text(u.place.number) = t.o_.startsEmpty ? QString() : QStringLiteral("0");
+            state.active = t.unit(1) ? 1 : s.base;
+        }
+
+        void typeKeys(const std::string& keys)
+        {
+            bool first = true;
+            for (const char key : keys) {
+                state.propagating = false;  // the key press starts the update in its field
+                state.active = typed;
+                const QString next = state.keyed(typed, key, first);
+                first = false;
+                state.text(typed) = next;  // a typed key runs the handler, whatever the text
+                change(typed);
+            }
+        }
+        void write(int n, const QString& text)
+        {
+            if (state.text(n) == text) return;
+            state.text(n) = text;
+            change(n);
+        }
+        void change(int n)
+        {
+            ++depth;
+            if (n == s.base) baseChange();
+            else if (s.reading == SharedHandlerSetup::Reading::TypingField) changeTyping(n);
+            else changeByPosition(n);
+            --depth;
+        }
+        bool writesBase() const
+        {
+            if (t.o_.baseWhileIdle) return state.active != s.base && !state.propagating;
+            return typed != s.base;
+        }
+        void changeTyping(int n)
+        {
+            if (!state.checked(n)) return;
+            const SharedUnit* u = typed != s.base ? t.unit(typed) : nullptr;
+            long double base = state.value(s.base);
+            if (u) {
+                const double v = state.parse(typed);
+                state.setValue(typed, v);
+                base = u->toBase(v);
+            }
+            if (!writesBase()) {
+                if (u) state.store(s.base, base);
+                return;
+            }
+            if (u) state.store(s.base, base);
+            write(s.base, DisplayText(state.value(s.base), Plain));
+        }
+        void changeByPosition(int n)
+        {
+            if (n != typed) return;
+            if (!state.checked(n)) return;
+            const double v = state.parse(n);
+            if (v > t.o_.largestTyped) NoAnswer();  // the window's "Número muy grande." box
+            state.store(s.base, t.unit(n)->toBase(v));
+            write(s.base, DisplayText(state.value(s.base), Plain));
+        }
+        void baseChange()
+        {
+            if (state.propagating) return;
+            state.propagating = true;
+            if (!state.checked(s.base)) return;
+            if (typed == s.base) state.setValue(s.base, state.parse(s.base));
+            std::vector<const SharedUnit*> written;
+            for (const SharedUnit& u : s.units) {
+                const int n = u.place.number;
+                if (n == s.base || n == state.active) continue;
+                if (!u.copiesBaseText) state.store(n, u.fromBase(view));
+                written.push_back(&u);
+            }
+            for (const SharedUnit* u : written) {
+                const int n = u->place.number;
+                write(n, u->copiesBaseText ? state.text(s.base) : DisplayText(state.value(n), Plain));
+            }
+        }
+
+        const SharedTable& t;
+        const SharedHandlerSetup& s;
+        int typed;
+        FieldState state;
+        StoredValues view;
+        int depth = 0;
+    };
+
+    SharedHandlerSetup s_;
+    SharedOptions o_;
+};
+
+// The plane angles window: radians (Edit1) and degrees (Edit2) are its hubs, and
+// a number typed into either writes every other unit through the angle rules as
+// the window's handlers do. Its fields take digits and one separator only.
+class AngleTable : public TableWindow {
+public:
+    int baseField() const override { return 1; }
+    bool hasField(int number) const override { return number >= 1 && number <= 7; }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        using namespace angles;
+        if ((field != 1 && field != 2) || keys.empty()) return {};
+        int separators = 0;
+        for (const char c : keys) {
+            if (c == DecimalSeparator()) ++separators;
+            else if (c < '0' || c > '9') return {};
+        }
+        if (separators > 1 || keys.back() == DecimalSeparator()) return {};
+        const ConvertResult typed = ConvertText(keys, DecimalSeparator());
+        if (!typed.ok()) return {};
+        constexpr Display D6 = Rounded(6);
+        constexpr Display D5 = Rounded(5);
+        TypedOutcome out{TypedOutcome::Kind::Shown, {}, {}};
+        try {
+            FieldState state(kBelowEveryOwnGuard);
+            const auto show = [&](int n, long double v, Display d) {
+                state.store(n, v);
+                out.texts[n] = DisplayText(state.value(n), d);
+            };
+            out.texts[field] = QString::fromStdString(keys);
+            state.setValue(field, typed.value);
+            if (field == 2) show(1, RadiansFromDegrees(typed.value), Plain);
+            else show(2, DegreesFromRadians(typed.value), Plain);
+            const double radians = state.value(1);
+            const double degrees = state.value(2);
+            show(3, static_cast<long double>(degrees) * 60, D6);
+            show(4, static_cast<long double>(degrees) * 3600, D6);
+            const DmsSplit split = SplitDegrees(degrees);
+            show(10, split.seconds, D5);
+            show(9, split.minutes, Plain);
+            show(8, split.degrees, Plain);
+            show(5, GonFromRadians(radians), D6);
+            show(6, TurnsFromRadians(radians), D6);
+            show(7, RightAnglesFromRadians(radians), D6);
+        } catch (const Stop&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+        return out;
+    }
+};
+
+struct Registered {
+    const char* command;
+    std::function<std::unique_ptr<TableWindow>()> make;
+};
+
+std::unique_ptr<TableWindow> Standard(StandardConverterSetup setup,
+                                      double ownGuard = std::numeric_limits<double>::infinity())
+{
+    return std::make_unique<StandardTable>(std::move(setup), ownGuard);
+}
+std::unique_ptr<TableWindow> Shared(SharedHandlerSetup setup, SharedOptions options = {})
+{
+    return std::make_unique<SharedTable>(std::move(setup), options);
+}
+
+// The converter windows answered from their tables, by command, with what their
+// classes add to the tables (their own guards, the filtration window's empty
+// fields, the power window's keys).
+const std::map<std::string, std::unique_ptr<TableWindow>>& TableWindows()
+{
+    static const auto windows = [] {
+        std::map<std::string, std::unique_ptr<TableWindow>> w;
+        w["Velocidad1"] = Standard(VelocityUnits());
+        w["Unidades1"] = Standard(TemperatureUnits());
+        w["Masa1"] = Standard(MassUnits());
+        w["Densidad1"] = Standard(DensityUnits());
+        w["Energa1"] = Standard(EnergyUnits());
+        w["Tiempo1"] = Standard(TimeUnits(), kBelowEveryOwnGuard);
+        w["Prefijos1"] = Standard(PrefixUnits(), kBelowEveryOwnGuard);
+        w["Potencia"] = Shared(PowerUnits(), {.ownGuard = kBelowEveryOwnGuard, .baseWhileIdle = true});
+        w["Caudal1"] = Shared(FlowUnits(), {.ownGuard = kBelowEveryOwnGuard});
+        w["VelocidaddeFiltrado1"] = Shared(FiltrationUnits(), {.ownGuard = kBelowEveryOwnGuard, .startsEmpty = true});
+        w["Iluminacin1"] = Shared(IlluminationUnits());
+        w["Datos1"] = Shared(DataUnits(), {.ownGuard = kBelowEveryOwnGuard, .largestTyped = 1.5e287});
+        w["ngulosplanos1"] = std::make_unique<AngleTable>();
+        return w;
+    }();
+    return windows;
+}
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+const CatalogueEntry* BaseEntryOf(const UnitCatalogue& catalogue, const std::string& command, int base)
+{
+    const std::string control = "Edit" + std::to_string(base);
+    for (const CatalogueEntry& e : catalogue.entries())
+        if (e.target.command == command && e.target.control == control) return &e;
+    return nullptr;
+}
+
+// The unit's caption as the answer writes it: the caption the window shows.
+QString CaptionOf(const CatalogueEntry& entry) { return Utf8(entry.caption).trimmed(); }
+
+}  // namespace
+
+const TableWindow* TableWindowOf(const std::string& command)
+{
+    const auto& windows = TableWindows();
+    const auto w = windows.find(command);
+    return w == windows.end() ? nullptr : w->second.get();
+}
+
+int EditNumber(const std::string& control)
+{
+    if (control.size() < 5 || control.compare(0, 4, "Edit") != 0) return 0;
+    int n = 0;
+    for (std::size_t i = 4; i < control.size(); ++i) {
+        if (control[i] < '0' || control[i] > '9' || n > 1000) return 0;
+        n = n * 10 + (control[i] - '0');
+    }
+    return n;
+}
+
+void PreferWrittenCase(const UnitCatalogue& catalogue, std::vector<SearchHit>& hits, const std::string& written)
+{
+    const QString name = Utf8(written).trimmed();
+    if (hits.empty() || name.isEmpty()) return;
+    const auto namedSo = [&](const SearchHit& h) {
+        const CatalogueEntry& e = catalogue.entries()[h.entry];
+        const QString caption = Utf8(e.caption).trimmed();
+        if (caption == name) return true;
+        if (caption.endsWith(QLatin1Char(']'))) {
+            const qsizetype open = caption.lastIndexOf(QLatin1Char('['));
+            if (open >= 0 && caption.mid(open + 1, caption.size() - open - 2) == name) return true;
+        }
+        for (const std::string& alias : e.aliases)
+            if (Utf8(alias) == name) return true;
+        return false;
+    };
+    const MatchRank best = hits.front().rank;
+    const auto end = std::find_if(hits.begin(), hits.end(), [best](const SearchHit& h) { return h.rank != best; });
+    std::stable_partition(hits.begin(), end, namedSo);
+}
+
+std::optional<QString> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query)
+{
+    const TableWindow* window = TableWindowOf(entry.target.command);
+    const int field = EditNumber(entry.target.control);
+    if (!window || !window->hasField(field)) return std::nullopt;
+    const TypedOutcome out = window->type(field, query.number);
+    switch (out.kind) {
+    case TypedOutcome::Kind::NoAnswer: return std::nullopt;
+    case TypedOutcome::Kind::Message: return out.message;
+    case TypedOutcome::Kind::Shown: break;
+    }
+    const int base = window->baseField();
+    const auto text = out.texts.find(base);
+    if (text == out.texts.end()) return std::nullopt;
+    const CatalogueEntry* baseEntry = BaseEntryOf(FinderCatalogue(), entry.target.command, base);
+    return text->second + (baseEntry ? QStringLiteral(" ") + CaptionOf(*baseEntry) : QString());
+}
+
+FinderLanding QuantityLanding(const CatalogueEntry& entry, const QuantityQuery& query)
+{
+    FinderLanding landing;
+    landing.target = entry.target;
+    if (!query.number.empty()) landing.typing.emplace_back(entry.target.control, Utf8(query.number));
+    return landing;
+}
+
+namespace {
+
+QString Quoted(const std::string& text) { return QStringLiteral("«") + Utf8(text) + QStringLiteral("»"); }
+
+}  // namespace
+
+std::optional<FinderAnswer> TargetAnswer(const UnitCatalogue& catalogue, const std::vector<SearchHit>& unitHits,
+                                         const QuantityQuery& query, QString* notice)
+{
+    QString ignored;
+    QString& why = notice ? *notice : ignored;
+    why.clear();
+    if (!query.hasTarget() || unitHits.empty()) return std::nullopt;
+    if (const std::string missing = catalogue.missingWord(query.target); !missing.empty()) {
+        why = QStringLiteral("No se encontró ") + Quoted(missing);
+        return std::nullopt;
+    }
+    std::vector<SearchHit> targetHits = catalogue.search(query.target);
+    PreferWrittenCase(catalogue, targetHits, query.target);
+    const CatalogueEntry* firstAnswered = nullptr;
+    for (const SearchHit& source : unitHits) {
+        if (source.rank != unitHits.front().rank) break;
+        const CatalogueEntry& from = catalogue.entries()[source.entry];
+        const TableWindow* window = TableWindowOf(from.target.command);
+        const int field = EditNumber(from.target.control);
+        if (!window || !window->hasField(field)) continue;
+        if (!firstAnswered) firstAnswered = &from;
+        for (const SearchHit& t : targetHits) {
+            const CatalogueEntry& to = catalogue.entries()[t.entry];
+            const int targetField = EditNumber(to.target.control);
+            if (to.target.command != from.target.command || !window->hasField(targetField)) continue;
+            // The best match of the target among this window's units, and no other.
+            FinderAnswer answer;
+            answer.landing = QuantityLanding(from, query);
+            answer.landing.focus = to.target.control;
+            const TypedOutcome out = window->type(field, query.number);
+            const QString typed = Utf8(query.number) + QStringLiteral(" ") + CaptionOf(from);
+            if (out.kind == TypedOutcome::Kind::Message) {
+                answer.text = typed + QStringLiteral(": ") + out.message;
+                return answer;
+            }
+            const auto shown = out.texts.find(targetField);
+            if (out.kind != TypedOutcome::Kind::Shown || shown == out.texts.end()) {
+                why = QStringLiteral("Sin respuesta: ") + typed + QStringLiteral(" no se convierte desde aquí");
+                return std::nullopt;
+            }
+            answer.number = shown->second;
+            answer.text = typed + QStringLiteral(" = ") + answer.number + QStringLiteral(" ") + CaptionOf(to);
+            return answer;
+        }
+    }
+    if (firstAnswered)
+        why = Quoted(query.target) + QStringLiteral(" no es una unidad de ") + Utf8(firstAnswered->window);
+    else
+        why = QStringLiteral("Sin respuesta: ") + Quoted(query.unit) + QStringLiteral(" y ") + Quoted(query.target) +
+              QStringLiteral(" no están en una misma ventana conversora");
+    return std::nullopt;
+}
+
+namespace {
+
+// The base that a target names: "hexadecimal", "binario", "base 16".
+std::optional<int> BaseNamed(const std::string& folded)
+{
+    static const std::map<std::string, int> names{
+        {"binario", 2}, {"binaria", 2}, {"bin", 2},       {"octal", 8},
+        {"decimal", 10}, {"hexadecimal", 16}, {"hex", 16},
+    };
+    if (const auto n = names.find(folded); n != names.end()) return n->second;
+    if (folded.rfind("base ", 0) == 0) {
+        const std::optional<std::int64_t> base = numeration::ReadInteger64(folded.substr(5));
+        if (base && *base >= numeration::kMinBase && *base <= numeration::kMaxBase) return static_cast<int>(*base);
+    }
+    return std::nullopt;
+}
+
+bool IsWholeNumberText(const std::string& s)
+{
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool IsRomanText(const std::string& s)
+{
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (std::string_view("IVXLCDM)").find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+FinderAnswer Calculator(const char* command, QString text, QString number,
+                        std::vector<std::pair<std::string, QString>> typing, std::string focus)
+{
+    FinderAnswer a;
+    a.text = std::move(text);
+    a.number = std::move(number);
+    a.landing.target.command = command;
+    a.landing.target.control = typing.front().first;
+    a.landing.typing = std::move(typing);
+    a.landing.focus = std::move(focus);
+    return a;
+}
+
+}  // namespace
+
+std::optional<FinderAnswer> CalculatorAnswer(const std::string& text, const std::optional<QuantityQuery>& query)
+{
+    using namespace numeration;
+    // A Roman numeral alone, in capitals as the Roman field writes it.
+    const std::string trimmed = Utf8(text).trimmed().toStdString();
+    if (!query && IsRomanText(trimmed)) {
+        const RomanReading reading = ReadRomanField(trimmed);
+        if (reading.outcome != RomanOutcome::ShowValue) return std::nullopt;
+        const QString value = QString::number(reading.value);
+        return Calculator("Romanos1", Utf8(trimmed) + QStringLiteral(" = ") + value, value,
+                          {{"Edit2", Utf8(trimmed)}}, "Edit1");
+    }
+    if (!query || !query->hasTarget() || !query->unit.empty()) return std::nullopt;
+    const std::string target = NormalizeSearchText(query->target);
+    const QString number = Utf8(query->number);
+    // The calculators read whole numbers typed as digits alone.
+    if (!IsWholeNumberText(query->number)) return std::nullopt;
+
+    if (target == "romanos" || target == "romano" || target == "numeros romanos" || target == "romanas") {
+        const std::optional<std::int64_t> n = ReadInteger64(query->number);
+        if (!n || query->number.size() > 18) return std::nullopt;
+        const std::string roman = ArabicToRoman(*n);
+        if (roman.empty()) return std::nullopt;
+        return Calculator("Romanos1", number + QStringLiteral(" = ") + Utf8(roman), Utf8(roman),
+                          {{"Edit1", number}}, "Edit2");
+    }
+    if (target == "letras" || target == "palabras") {
+        if (query->number.size() > 18) return std::nullopt;
+        const QString words = Utf8(WordsForFieldText(query->number)).trimmed();
+        return Calculator("Aletras1", number + QStringLiteral(" = ") + words, words, {{"Edit1", number}}, "Edit1");
+    }
+    if (const std::optional<int> base = BaseNamed(target)) {
+        if (static_cast<int>(query->number.size()) > DigitLimit(10)) return std::nullopt;
+        const std::optional<std::uint64_t> value = ReadInBase(query->number, 10);
+        if (!value) return std::nullopt;
+        const QString written = Utf8(WriteInBase(*value, *base));
+        return Calculator("Basedenumeracin2",
+                          number + QStringLiteral(" = ") + written + QStringLiteral(" (base %1)").arg(*base), written,
+                          {{"ComboBox2", QString::number(*base)}, {"Edit1", number}}, "Edit2");
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolvex
