@@ -150,7 +150,7 @@ TEST_P(PressureTest, ThePascalGuardActsOneChangeLate)
     expectTexts({{2, "0"}, {4, "0"}, {5, "0"}, {15, "0"}, {14, "0"}}, "the guard");
     EXPECT_TRUE(edit(1)->hasFocus());
     // "1" arrives later in the base field, like a typed key.
-    ASSERT_TRUE(showsSoon(1, QStringLiteral("1")));
+    ASSERT_TRUE(showsSoon(1, "1"));
     expectTexts(kOneAtmosphere, "the recovery");
     EXPECT_TRUE(takeMessages().empty());
 }
@@ -162,7 +162,7 @@ TEST_P(PressureTest, TooManyPascalsTypedIntoThePascalFieldAreStoppedAtOnce)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::Plain);
     EXPECT_TRUE(edit(1)->hasFocus());
-    ASSERT_TRUE(showsSoon(1, QStringLiteral("1")));
+    ASSERT_TRUE(showsSoon(1, "1"));
     expectTexts(kOneAtmosphere, "the recovery");
 }
 

@@ -143,8 +143,8 @@ TEST_P(VolumeTest, TooManyCubicCentimetresEraseWhatWasTypedUpToTheCaret)
     retype(edit(16), QStringLiteral("1e97"));
     edit(16)->setCursorPosition(2);
     QTest::keyClick(edit(16), '2');
-    ASSERT_TRUE(showsSoon(16, QStringLiteral("97")));
-    ASSERT_TRUE(showsSoon(2, QStringLiteral("97000")));
+    ASSERT_TRUE(showsSoon(16, "97"));
+    ASSERT_TRUE(showsSoon(2, "97000"));
     expectTexts({{15, "97"}, {26, "0.97"}}, QStringLiteral("the erased exponent"));
 }
 

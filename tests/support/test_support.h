@@ -179,9 +179,9 @@ protected:
     }
     // Waits until the field shows `expected` (written with "." for the separator):
     // for what the window types into itself later.
-    ::testing::AssertionResult showsSoon(int n, const QString& expected) const
+    ::testing::AssertionResult showsSoon(int n, const char* expected) const
     {
-        const QString want = localised(expected);
+        const QString want = localised(QString::fromUtf8(expected));
         if (WaitUntil([&] { return text(n) == want; })) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "Edit" << n << " shows \"" << text(n).toStdString() << "\", not \"" << want.toStdString() << "\"";
