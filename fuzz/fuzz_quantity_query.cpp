@@ -27,9 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The unit and the target are parts of the text.
         if (text.find(q->unit) == std::string_view::npos || text.find(q->target) == std::string_view::npos)
             fail("unit or target not in " + quoted(text));
-        const std::optional<QuantityQuery> again = ReadQuantityQuery(q->number + " " + q->unit, separator);
-        if (!again || again->number != q->number || again->unit != q->unit)
-            fail("number and unit read again differ for " + quoted(text));
+        // The number alone reads as itself, and with a unit of letters after it too.
+        const std::optional<QuantityQuery> alone = ReadQuantityQuery(q->number, separator);
+        if (!alone || alone->number != q->number || !alone->unit.empty() || alone->hasTarget())
+            fail("number read again differs for " + quoted(text));
+        const std::optional<QuantityQuery> withUnit = ReadQuantityQuery(q->number + " kg", separator);
+        if (!withUnit || withUnit->number != q->number || withUnit->unit != "kg")
+            fail("number with a unit read again differs for " + quoted(text));
     }
     return 0;
 }

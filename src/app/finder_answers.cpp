@@ -6,6 +6,12 @@
 #include "core/services.h"
 #include "core/shared_handler_converter.h"
 #include "core/standard_converter.h"
+#include "core/table_evaluation.h"
+#include "linear/length_units.h"
+#include "physical/area_units.h"
+#include "physical/pressure_units.h"
+#include "physical/volume_units.h"
+#include "physical/weight_units.h"
 #include "unit_finder.h"
 #include "numeration/angle_rules.h"
 #include "numeration/base_rules.h"
@@ -426,6 +432,51 @@ public:
     }
 };
 
+// A window built on a network of links, its network run on plain values
+// (ShownAfterTyping). Its class adds reads, guards and recoveries of its own, so
+// beyond kBelowEveryOwnGuard there is no answer.
+class LinkedTable : public TableWindow {
+public:
+    LinkedTable(LinkNetwork network, std::vector<UnitPlacement> units, int base)
+        : network_(std::move(network)), units_(std::move(units)), base_(base)
+    {
+    }
+    int baseField() const override { return base_; }
+    bool hasField(int number) const override
+    {
+        return std::any_of(units_.begin(), units_.end(), [number](const UnitPlacement& u) { return u.number == number; });
+    }
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        try {
+            FieldState state(kBelowEveryOwnGuard);
+            bool first = true;
+            for (const char key : keys) {
+                state.text(field) = state.keyed(field, key, first);
+                first = false;
+            }
+            if (std::fabs(state.parse(field)) > kBelowEveryOwnGuard) return {};
+            const std::optional<ShownTexts> shown = ShownAfterTyping(network_, units_, field, QString::fromStdString(keys));
+            if (!shown) return {};
+            for (const auto& [n, text] : *shown) {
+                const ConvertResult r = ReadText(text);
+                if (!r.ok() || std::fabs(r.value) > kBelowEveryOwnGuard) return {};
+            }
+            return {TypedOutcome::Kind::Shown, {}, *shown};
+        } catch (const Stop&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+private:
+    LinkNetwork network_;
+    std::vector<UnitPlacement> units_;
+    int base_;
+};
+
 struct Registered {
     const char* command;
     std::function<std::unique_ptr<TableWindow>()> make;
@@ -461,6 +512,13 @@ const std::map<std::string, std::unique_ptr<TableWindow>>& TableWindows()
         w["Iluminacin1"] = Shared(IlluminationUnits());
         w["Datos1"] = Shared(DataUnits(), {.ownGuard = kBelowEveryOwnGuard, .largestTyped = 1.5e287});
         w["ngulosplanos1"] = std::make_unique<AngleTable>();
+        // The linked windows, with the SI unit (or the kilogram of the weight
+        // window) as the unit a quantity is shown in.
+        w["Superficie1"] = std::make_unique<LinkedTable>(AreaNetwork(), AreaUnits(), 3);
+        w["Volumenycapacidad1"] = std::make_unique<LinkedTable>(VolumeNetwork(), VolumeUnits(), 1);
+        w["Peso1"] = std::make_unique<LinkedTable>(WeightNetwork(), WeightUnits(), 2);
+        w["P1"] = std::make_unique<LinkedTable>(PressureNetwork(), PressureUnits(), 4);
+        w["Longitud1"] = std::make_unique<LinkedTable>(LengthNetwork(), LengthUnits(), 2);
         return w;
     }();
     return windows;
