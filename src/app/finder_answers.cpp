@@ -7,6 +7,7 @@
 #include "core/shared_handler_converter.h"
 #include "core/standard_converter.h"
 #include "core/table_evaluation.h"
+#include "historic/valencia_rules.h"
 #include "linear/length_units.h"
 #include "physical/area_units.h"
 #include "physical/pressure_units.h"
@@ -477,6 +478,97 @@ private:
     int base_;
 };
 
+// The old Valencian measures: each group of units has its base field, into which
+// a unit typed carries its value by its size, and whose handler writes every unit
+// of the group by the group's forward chain (valencia_rules), as the window does.
+class ValenciaTable : public TableWindow {
+public:
+    int baseField() const override { return 1; }
+    int baseFieldOf(int field) const override
+    {
+        const valencia::Group* g = valencia::GroupOfField(field);
+        return g ? g->baseField : baseField();
+    }
+    bool hasField(int number) const override { return valencia::GroupOfField(number) != nullptr; }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        Run run(field);
+        try {
+            run.typeKeys(keys);
+        } catch (const Stop& stop) {
+            return {stop.kind, stop.message, {}};
+        } catch (const std::exception&) {
+            return {};
+        }
+        return {TypedOutcome::Kind::Shown, {}, run.state.texts()};
+    }
+
+private:
+    struct Run {
+        explicit Run(int typed) : typed(typed), state(std::numeric_limits<double>::infinity())
+        {
+            for (const valencia::Group& g : valencia::Groups()) {
+                state.text(g.baseField) = QStringLiteral("0");
+                for (const valencia::Unit& u : g.units) state.text(u.field) = QStringLiteral("0");
+            }
+            state.active = 1;
+        }
+        void typeKeys(const std::string& keys)
+        {
+            bool first = true;
+            for (const char key : keys) {
+                state.propagating = false;  // the key press starts an update in its field
+                state.active = typed;
+                state.text(typed) = state.keyed(typed, key, first);
+                first = false;
+                change(typed);
+            }
+        }
+        void write(int n, const QString& text)
+        {
+            if (state.text(n) == text) return;
+            state.text(n) = text;
+            change(n);
+        }
+        void change(int n)
+        {
+            const valencia::Group& g = *valencia::GroupOfField(n);
+            if (n == g.baseField) baseChange(g);
+            else unitChange(g, n);
+        }
+        void baseChange(const valencia::Group& g)
+        {
+            if (state.propagating) return;
+            state.propagating = true;
+            if (!state.checked(g.baseField)) return;
+            if (typed == g.baseField) state.setValue(g.baseField, state.parse(g.baseField));
+            const std::vector<double> values = valencia::ForwardValues(g, state.value(g.baseField));
+            for (std::size_t i = 0; i < g.units.size(); ++i) {
+                const int n = g.units[i].field;
+                if (n == state.active) continue;
+                state.store(n, values[i]);
+                write(n, DisplayText(state.value(n), Plain));
+            }
+        }
+        void unitChange(const valencia::Group& g, int n)
+        {
+            if (!state.checked(n)) return;
+            for (const valencia::Unit& u : g.units) {
+                if (u.field != typed) continue;
+                state.store(g.baseField, static_cast<long double>(state.parse(typed)) * u.size);
+                break;
+            }
+            if (typed == g.baseField) return;
+            write(g.baseField, DisplayText(state.value(g.baseField), Plain));
+        }
+
+        int typed;
+        FieldState state;
+    };
+};
+
 struct Registered {
     const char* command;
     std::function<std::unique_ptr<TableWindow>()> make;
@@ -519,6 +611,7 @@ const std::map<std::string, std::unique_ptr<TableWindow>>& TableWindows()
         w["Peso1"] = std::make_unique<LinkedTable>(WeightNetwork(), WeightUnits(), 2);
         w["P1"] = std::make_unique<LinkedTable>(PressureNetwork(), PressureUnits(), 4);
         w["Longitud1"] = std::make_unique<LinkedTable>(LengthNetwork(), LengthUnits(), 2);
+        w["MedidasantiguasdeValencia1"] = std::make_unique<ValenciaTable>();
         return w;
     }();
     return windows;
@@ -589,7 +682,7 @@ std::optional<QString> BaseQuantity(const CatalogueEntry& entry, const QuantityQ
     case TypedOutcome::Kind::Message: return out.message;
     case TypedOutcome::Kind::Shown: break;
     }
-    const int base = window->baseField();
+    const int base = window->baseFieldOf(field);
     const auto text = out.texts.find(base);
     if (text == out.texts.end()) return std::nullopt;
     const CatalogueEntry* baseEntry = BaseEntryOf(FinderCatalogue(), entry.target.command, base);

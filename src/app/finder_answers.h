@@ -38,6 +38,8 @@ public:
     virtual ~TableWindow() = default;
     // The number of the field of the window's base unit.
     virtual int baseField() const = 0;
+    // The base unit of a field's own group, in a window of several groups.
+    virtual int baseFieldOf(int) const { return baseField(); }
     virtual bool hasField(int number) const = 0;
     // Types `keys` (the number as typed into a field) into "Edit<field>".
     virtual TypedOutcome type(int field, const std::string& keys) const = 0;

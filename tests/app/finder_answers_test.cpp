@@ -9,6 +9,8 @@
 #include "support/test_support.h"
 
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -26,6 +28,14 @@ protected:
         SetDecimalSeparator(GetParam());
     }
 };
+
+// Shows the tab pages that hold a field, as a person clicks them before typing.
+void ShowPagesOf(QWidget* field)
+{
+    for (QWidget* w = field; w; w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+}
 
 // Ordinary, negative, tiny, huge and beyond the windows' guards, written with "."
 // for the separator in force.
@@ -55,6 +65,7 @@ TEST_P(FinderAnswersTest, EveryFieldOfEveryAnsweredWindowShowsTheFindersDigits)
                 ASSERT_NE(converter, nullptr);
                 ASSERT_NE(converter->field(n), nullptr);
                 showActive(window.get());
+                ShowPagesOf(converter->field(n));
                 // A value beyond the double range stops the window's handler with a
                 // failure (the program's general error report shows it).
                 bool failed = false;
