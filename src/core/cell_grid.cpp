@@ -27,6 +27,7 @@ public:
     {
         setAttribute(Qt::WA_InputMethodEnabled, false);
         setContextMenuPolicy(Qt::NoContextMenu);
+        SelectWholeTextOnFocus(this);
     }
 
 protected:
@@ -264,11 +265,13 @@ void CellGrid::mousePressEvent(QMouseEvent* event)
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex at = indexAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const QModelIndex at = indexAt(point);
     QTableWidget::mouseReleaseEvent(event);
     if (std::exchange(pressedOnCurrent_, false) && event->button() == Qt::LeftButton && at.isValid() &&
-        at == currentIndex() && state() != EditingState)
-        edit(at);
+        at == currentIndex() && state() != EditingState && edit(at, AllEditTriggers, event) && editor_)
+        // A click puts the caret where it lands, as in any field.
+        editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(viewport(), point)));
 }
 
 }  // namespace tolvex

@@ -3,6 +3,7 @@
 #include "number_rules.h"
 #include "widgets.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -17,8 +18,50 @@ std::string ToNumericText(const QString& text)
     return out;
 }
 
+namespace {
+
+// Watches the focus of the fields given to SelectWholeTextOnFocus. A field that
+// lost the focus to another window, a menu or a popup is marked, so that the
+// focus coming back leaves its caret alone.
+class WholeTextOnFocus : public QObject {
+public:
+    static WholeTextOnFocus& instance()
+    {
+        static auto* filter = new WholeTextOnFocus;
+        return *filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        auto* field = static_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool aside = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                           reason == Qt::MenuBarFocusReason;
+        if (event->type() == QEvent::FocusOut) {
+            field->setProperty(kSetAside, aside);
+            return false;
+        }
+        const bool wasAside = field->property(kSetAside).toBool();
+        field->setProperty(kSetAside, false);
+        if (reason == Qt::MouseFocusReason || (aside && wasAside)) return false;
+        // Before the line edit's own handling, which keeps a selection it finds.
+        field->selectAll();
+        return false;
+    }
+
+private:
+    static constexpr const char* kSetAside = "tolvexFocusSetAside";
+};
+
+}  // namespace
+
+void SelectWholeTextOnFocus(QLineEdit* field) { field->installEventFilter(&WholeTextOnFocus::instance()); }
+
 NumericEdit::NumericEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
 {
+    SelectWholeTextOnFocus(this);
     setObjectName(name);
     static const QRegularExpression pattern(QStringLiteral("^Edit(\\d+)$"));
     const auto match = pattern.match(name);
