@@ -265,13 +265,11 @@ void CellGrid::mousePressEvent(QMouseEvent* event)
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    const QModelIndex at = indexAt(point);
+    const QModelIndex at = indexAt(event->position().toPoint());
     QTableWidget::mouseReleaseEvent(event);
     if (std::exchange(pressedOnCurrent_, false) && event->button() == Qt::LeftButton && at.isValid() &&
-        at == currentIndex() && state() != EditingState && edit(at, AllEditTriggers, event) && editor_)
-        // A click puts the caret where it lands, as in any field.
-        editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(viewport(), point)));
+        at == currentIndex() && state() != EditingState)
+        edit(at);
 }
 
 }  // namespace tolvex

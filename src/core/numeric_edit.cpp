@@ -20,9 +20,10 @@ std::string ToNumericText(const QString& text)
 
 namespace {
 
-// Watches the focus of the fields given to SelectWholeTextOnFocus. A field that
-// lost the focus to another window, a menu or a popup is marked, so that the
-// focus coming back leaves its caret alone.
+// Watches the focus of the fields given to SelectWholeTextOnFocus. A field whose
+// caret the person has placed (a click, a key typed into it) or that lost the
+// focus to another window, a menu or a popup is marked, so that the focus coming
+// back with its window leaves its caret and selection alone.
 class WholeTextOnFocus : public QObject {
 public:
     static WholeTextOnFocus& instance()
@@ -34,25 +35,37 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
         auto* field = static_cast<QLineEdit*>(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool aside = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-                           reason == Qt::MenuBarFocusReason;
-        if (event->type() == QEvent::FocusOut) {
-            field->setProperty(kSetAside, aside);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            field->setProperty(kCaretPlaced, true);
+            return false;
+        case QEvent::FocusOut:
+            field->setProperty(kCaretPlaced, returns(static_cast<QFocusEvent*>(event)->reason()));
+            return false;
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason) return false;
+            if (returns(reason) && field->property(kCaretPlaced).toBool()) return false;
+            field->setProperty(kCaretPlaced, false);
+            // Before the line edit's own handling, which keeps a selection it finds.
+            field->selectAll();
             return false;
         }
-        const bool wasAside = field->property(kSetAside).toBool();
-        field->setProperty(kSetAside, false);
-        if (reason == Qt::MouseFocusReason || (aside && wasAside)) return false;
-        // Before the line edit's own handling, which keeps a selection it finds.
-        field->selectAll();
-        return false;
+        default: return false;
+        }
     }
 
 private:
-    static constexpr const char* kSetAside = "tolvexFocusSetAside";
+    // The focus leaves for, or comes back from, another window, a menu or a popup.
+    static bool returns(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+               reason == Qt::MenuBarFocusReason;
+    }
+
+    static constexpr const char* kCaretPlaced = "tolvexCaretPlaced";
 };
 
 }  // namespace
