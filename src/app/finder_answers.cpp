@@ -569,11 +569,6 @@ private:
     };
 };
 
-struct Registered {
-    const char* command;
-    std::function<std::unique_ptr<TableWindow>()> make;
-};
-
 std::unique_ptr<TableWindow> Standard(StandardConverterSetup setup,
                                       double ownGuard = std::numeric_limits<double>::infinity())
 {
@@ -671,7 +666,7 @@ void PreferWrittenCase(const UnitCatalogue& catalogue, std::vector<SearchHit>& h
     std::stable_partition(hits.begin(), end, namedSo);
 }
 
-std::optional<QString> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query)
+std::optional<BaseAnswer> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query)
 {
     const TableWindow* window = TableWindowOf(entry.target.command);
     const int field = EditNumber(entry.target.control);
@@ -679,14 +674,15 @@ std::optional<QString> BaseQuantity(const CatalogueEntry& entry, const QuantityQ
     const TypedOutcome out = window->type(field, query.number);
     switch (out.kind) {
     case TypedOutcome::Kind::NoAnswer: return std::nullopt;
-    case TypedOutcome::Kind::Message: return out.message;
+    case TypedOutcome::Kind::Message: return BaseAnswer{out.message, {}};
     case TypedOutcome::Kind::Shown: break;
     }
     const int base = window->baseFieldOf(field);
     const auto text = out.texts.find(base);
     if (text == out.texts.end()) return std::nullopt;
     const CatalogueEntry* baseEntry = BaseEntryOf(FinderCatalogue(), entry.target.command, base);
-    return text->second + (baseEntry ? QStringLiteral(" ") + CaptionOf(*baseEntry) : QString());
+    return BaseAnswer{text->second + (baseEntry ? QStringLiteral(" ") + CaptionOf(*baseEntry) : QString()),
+                      text->second};
 }
 
 FinderLanding QuantityLanding(const CatalogueEntry& entry, const QuantityQuery& query)

@@ -74,10 +74,13 @@ struct FinderAnswer {
 // "m" the milli prefix before the mega prefix "[M]".
 void PreferWrittenCase(const UnitCatalogue& catalogue, std::vector<SearchHit>& hits, const std::string& written);
 
-// The quantity of a unit hit in its window's base unit, as the window shows it:
-// "5,669904625 kilogramo", the window's message, or nothing. For the base unit
-// itself, the number as typed.
-std::optional<QString> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query);
+// The quantity of a unit hit in its window's base unit, as the window shows it.
+struct BaseAnswer {
+    QString text;    // "5,669904625 kilogramo", or the window's message
+    QString number;  // "5,669904625"; empty for a message
+};
+// For the base unit itself, the number as typed; nothing when the window gives no number.
+std::optional<BaseAnswer> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query);
 
 // The landing on a unit hit with its quantity typed into its field (no target).
 FinderLanding QuantityLanding(const CatalogueEntry& entry, const QuantityQuery& query);

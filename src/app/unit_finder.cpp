@@ -68,7 +68,7 @@ public:
     }
 
     // The hit's quantity in its window's base unit, or nothing.
-    const std::optional<QString>& quantity(int i) const
+    const std::optional<BaseAnswer>& quantity(int i) const
     {
         auto& q = quantities_[static_cast<size_t>(i)];
         if (!q) {
@@ -109,9 +109,9 @@ public:
         const CatalogueEntry& e = entry(index.row());
         QString unit = QString::fromStdString(e.caption);
         if (query_) {
-            if (const std::optional<QString>& q = quantity(index.row())) {
+            if (const std::optional<BaseAnswer>& q = quantity(index.row())) {
                 const QString typed = QString::fromStdString(query_->number) + QStringLiteral(" ") + unit.trimmed();
-                unit = typed.endsWith(*q) ? typed : typed + QStringLiteral(" → ") + *q;
+                unit = typed.endsWith(q->text) ? typed : typed + QStringLiteral(" → ") + q->text;
             }
         }
         switch (role) {
@@ -130,7 +130,7 @@ private:
     const UnitCatalogue& catalogue_;
     std::vector<Row> rows_;
     std::optional<QuantityQuery> query_;
-    mutable std::vector<std::optional<std::optional<QString>>> quantities_;
+    mutable std::vector<std::optional<std::optional<BaseAnswer>>> quantities_;
     std::vector<SearchHit> hits_;
 };
 
@@ -275,8 +275,8 @@ void UnitFinder::copyAnswer()
     }
     const int current = ListBox1->currentIndex().row();
     if (results_->selectable(current) && results_->row(current).kind == FinderResults::Row::Hit)
-        if (const std::optional<QString>& q = results_->quantity(current); q && !q->isEmpty() && (*q)[0] != QLatin1Char('E'))
-            services().clipboard->setText(q->section(QLatin1Char(' '), 0, 0));
+        if (const std::optional<BaseAnswer>& q = results_->quantity(current); q && !q->number.isEmpty())
+            services().clipboard->setText(q->number);
 }
 
 bool UnitFinder::event(QEvent* event)
