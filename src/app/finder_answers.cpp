@@ -130,7 +130,24 @@ private:
     double ownGuard_;
 };
 
-// A window of the base-field protocol (StandardConverter), over its table.
+// Reads the outcome of a window's table from the texts it tells: the hooked
+// windows' own guards all lie beyond kBelowEveryOwnGuard.
+TypedOutcome FromTexts(const std::optional<ShownTexts>& shown, const QString& message, double ownGuard,
+                       const std::string& keys)
+{
+    if (!message.isEmpty()) return {TypedOutcome::Kind::Message, message, {}};
+    if (!shown) return {};
+    const ConvertResult typed = ConvertText(keys, DecimalSeparator());
+    if (!typed.ok() || std::fabs(typed.value) > ownGuard) return {};
+    for (const auto& [n, text] : *shown) {
+        if (text.isEmpty()) continue;
+        const ConvertResult r = ReadText(text);
+        if (!r.ok() || std::fabs(r.value) > ownGuard) return {};
+    }
+    return {TypedOutcome::Kind::Shown, {}, *shown};
+}
+
+// A window of the base-field protocol (StandardConverter), told by its table.
 class StandardTable : public TableWindow {
 public:
     StandardTable(StandardConverterSetup setup, double ownGuard)
@@ -138,246 +155,44 @@ public:
     {
     }
     int baseField() const override { return base_; }
-    bool hasField(int number) const override { return unit(number) != nullptr; }
-
+    bool hasField(int number) const override
+    {
+        return std::any_of(s_.units.begin(), s_.units.end(),
+                           [number](const StandardUnit& u) { return u.place.number == number; });
+    }
     TypedOutcome type(int field, const std::string& keys) const override
     {
-        if (!hasField(field) || keys.empty()) return {};
-        Run run(*this, field);
-        try {
-            run.typeKeys(keys);
-        } catch (const Stop& stop) {
-            return {stop.kind, stop.message, {}};
-        } catch (const std::exception&) {
-            return {};  // a failure the window reports (a value beyond the double range)
-        }
-        return {TypedOutcome::Kind::Shown, {}, run.state.texts()};
+        QString message;
+        const std::optional<ShownTexts> shown = ShownAfterTyping(s_, field, QString::fromStdString(keys), &message);
+        return FromTexts(shown, message, ownGuard_, keys);
     }
 
 private:
-    const StandardUnit* unit(int number) const
-    {
-        for (const StandardUnit& u : s_.units)
-            if (u.place.number == number) return &u;
-        return nullptr;
-    }
-
-    struct Run {
-        Run(const StandardTable& table, int typed)
-            : t(table), s(table.s_), typed(typed), state(table.ownGuard_),
-              view(table.base_, [this](int n) { return state.value(n); })
-        {
-            for (const StandardUnit& u : s.units) state.text(u.place.number) = QStringLiteral("0");
-            state.active = t.base_;
-        }
-
-        void typeKeys(const std::string& keys)
-        {
-            bool first = true;  // the landing selects the field's whole text
-            for (const char key : keys) {
-                if (!s.keyDownOnlyForDelete) activate();
-                if (s.keyPressActivates) activate();
-                const QString next = state.keyed(typed, key, first);
-                first = false;
-                // A typed key runs the field's handler even when it leaves the same
-                // text ("0" typed over the selected "0").
-                state.text(typed) = next;
-                change(typed);
-            }
-        }
-        void activate()
-        {
-            state.propagating = false;
-            state.active = typed;
-        }
-        void write(int n, const QString& text)
-        {
-            if (state.text(n) == text) return;
-            state.text(n) = text;
-            change(n);
-        }
-        void change(int n)
-        {
-            if (n == t.base_) baseChange();
-            else unitChange(*t.unit(n));
-        }
-        void writeValue(int n, long double v, Display display)
-        {
-            state.store(n, v);
-            write(n, DisplayText(state.value(n), display));
-        }
-        void unitChange(const StandardUnit& u)
-        {
-            const int n = u.place.number;
-            if (!state.checked(n)) return;
-            if (n == typed) state.setValue(n, state.parse(n));
-            if (state.active == t.base_ || state.propagating) return;
-            writeValue(t.base_, u.toBase(state.value(n)), u.baseDisplay);
-        }
-        void baseChange()
-        {
-            if (state.propagating) return;
-            state.propagating = true;
-            if (!state.checked(t.base_)) return;
-            if (typed == t.base_) state.setValue(t.base_, state.parse(t.base_));
-            if (s.overflowGuard && state.value(t.base_) > ConverterWindow::OverflowLimit)
-                throw Stop{TypedOutcome::Kind::Message, ConverterWindow::OverflowMessage()};
-            for (const StandardUnit& u : s.units) {
-                const int n = u.place.number;
-                if (n == t.base_ || n == state.active) continue;
-                if (n == s.guard.number) {
-                    const long double v = u.textCopy ? static_cast<long double>(state.value(t.base_)) : u.fromBase(view);
-                    if (v > s.guard.limit) NoAnswer();  // the window's message, from its own hook
-                }
-                if (u.textCopy) write(n, DisplayText(state.value(t.base_), u.display));
-                else writeValue(n, u.fromBase(view), u.display);
-            }
-        }
-
-        const StandardTable& t;
-        const StandardConverterSetup& s;
-        int typed;
-        FieldState state;
-        StoredValues view;
-    };
-
     StandardConverterSetup s_;
     int base_;
     double ownGuard_;
 };
 
 // A window whose fields share one change handler (SharedHandlerConverter).
-struct SharedOptions {
-    double ownGuard = std::numeric_limits<double>::infinity();
-    bool startsEmpty = false;      // the window empties its fields as it opens
-    bool baseWhileIdle = false;    // the shared handler writes the base only outside the base's run (power)
-    double largestTyped = 1.5e300;
-};
-
 class SharedTable : public TableWindow {
 public:
-    SharedTable(SharedHandlerSetup setup, SharedOptions options) : s_(std::move(setup)), o_(options) {}
+    SharedTable(SharedHandlerSetup setup, double ownGuard) : s_(std::move(setup)), ownGuard_(ownGuard) {}
     int baseField() const override { return s_.base; }
-    bool hasField(int number) const override { return unit(number) != nullptr; }
-
+    bool hasField(int number) const override
+    {
+        return std::any_of(s_.units.begin(), s_.units.end(),
+                           [number](const SharedUnit& u) { return u.place.number == number; });
+    }
     TypedOutcome type(int field, const std::string& keys) const override
     {
-        if (!hasField(field) || keys.empty()) return {};
-        Run run(*this, field);
-        try {
-            run.typeKeys(keys);
-        } catch (const Stop& stop) {
-            return {stop.kind, stop.message, {}};
-        } catch (const std::exception&) {
-            return {};  // a failure the window reports (a value beyond the double range)
-        }
-        return {TypedOutcome::Kind::Shown, {}, run.state.texts()};
+        QString message;
+        const std::optional<ShownTexts> shown = ShownAfterTyping(s_, field, QString::fromStdString(keys), &message);
+        return FromTexts(shown, message, ownGuard_, keys);
     }
 
 private:
-    const SharedUnit* unit(int number) const
-    {
-        for (const SharedUnit& u : s_.units)
-            if (u.place.number == number) return &u;
-        return nullptr;
-    }
-
-    struct Run {
-        Run(const SharedTable& table, int typed)
-            : t(table), s(table.s_), typed(typed), state(table.o_.ownGuard),
-              view(table.s_.base, [this](int n) { return state.value(n); })
-        {
-            for (const SharedUnit& u : s.units)
-                state.text(u.place.number) = t.o_.startsEmpty ? QString() : QStringLiteral("0");
-            state.active = t.unit(1) ? 1 : s.base;
-        }
-
-        void typeKeys(const std::string& keys)
-        {
-            bool first = true;
-            for (const char key : keys) {
-                state.propagating = false;  // the key press starts the update in its field
-                state.active = typed;
-                const QString next = state.keyed(typed, key, first);
-                first = false;
-                state.text(typed) = next;  // a typed key runs the handler, whatever the text
-                change(typed);
-            }
-        }
-        void write(int n, const QString& text)
-        {
-            if (state.text(n) == text) return;
-            state.text(n) = text;
-            change(n);
-        }
-        void change(int n)
-        {
-            ++depth;
-            if (n == s.base) baseChange();
-            else if (s.reading == SharedHandlerSetup::Reading::TypingField) changeTyping(n);
-            else changeByPosition(n);
-            --depth;
-        }
-        bool writesBase() const
-        {
-            if (t.o_.baseWhileIdle) return state.active != s.base && !state.propagating;
-            return typed != s.base;
-        }
-        void changeTyping(int n)
-        {
-            if (!state.checked(n)) return;
-            const SharedUnit* u = typed != s.base ? t.unit(typed) : nullptr;
-            long double base = state.value(s.base);
-            if (u) {
-                const double v = state.parse(typed);
-                state.setValue(typed, v);
-                base = u->toBase(v);
-            }
-            if (!writesBase()) {
-                if (u) state.store(s.base, base);
-                return;
-            }
-            if (u) state.store(s.base, base);
-            write(s.base, DisplayText(state.value(s.base), Plain));
-        }
-        void changeByPosition(int n)
-        {
-            if (n != typed) return;
-            if (!state.checked(n)) return;
-            const double v = state.parse(n);
-            if (v > t.o_.largestTyped) NoAnswer();  // the window's "Número muy grande." box
-            state.store(s.base, t.unit(n)->toBase(v));
-            write(s.base, DisplayText(state.value(s.base), Plain));
-        }
-        void baseChange()
-        {
-            if (state.propagating) return;
-            state.propagating = true;
-            if (!state.checked(s.base)) return;
-            if (typed == s.base) state.setValue(s.base, state.parse(s.base));
-            std::vector<const SharedUnit*> written;
-            for (const SharedUnit& u : s.units) {
-                const int n = u.place.number;
-                if (n == s.base || n == state.active) continue;
-                if (!u.copiesBaseText) state.store(n, u.fromBase(view));
-                written.push_back(&u);
-            }
-            for (const SharedUnit* u : written) {
-                const int n = u->place.number;
-                write(n, u->copiesBaseText ? state.text(s.base) : DisplayText(state.value(n), Plain));
-            }
-        }
-
-        const SharedTable& t;
-        const SharedHandlerSetup& s;
-        int typed;
-        FieldState state;
-        StoredValues view;
-        int depth = 0;
-    };
-
     SharedHandlerSetup s_;
-    SharedOptions o_;
+    double ownGuard_;
 };
 
 // The plane angles window: radians (Edit1) and degrees (Edit2) are its hubs, and
@@ -569,19 +384,19 @@ private:
     };
 };
 
-std::unique_ptr<TableWindow> Standard(StandardConverterSetup setup,
-                                      double ownGuard = std::numeric_limits<double>::infinity())
+constexpr double kNoOwnGuard = std::numeric_limits<double>::infinity();
+
+std::unique_ptr<TableWindow> Standard(StandardConverterSetup setup, double ownGuard = kNoOwnGuard)
 {
     return std::make_unique<StandardTable>(std::move(setup), ownGuard);
 }
-std::unique_ptr<TableWindow> Shared(SharedHandlerSetup setup, SharedOptions options = {})
+std::unique_ptr<TableWindow> Shared(SharedHandlerSetup setup, double ownGuard = kNoOwnGuard)
 {
-    return std::make_unique<SharedTable>(std::move(setup), options);
+    return std::make_unique<SharedTable>(std::move(setup), ownGuard);
 }
 
-// The converter windows answered from their tables, by command, with what their
-// classes add to the tables (their own guards, the filtration window's empty
-// fields, the power window's keys).
+// The converter windows answered from their tables, by command, with whether
+// their classes add guards of their own.
 const std::map<std::string, std::unique_ptr<TableWindow>>& TableWindows()
 {
     static const auto windows = [] {
@@ -593,11 +408,11 @@ const std::map<std::string, std::unique_ptr<TableWindow>>& TableWindows()
         w["Energa1"] = Standard(EnergyUnits());
         w["Tiempo1"] = Standard(TimeUnits(), kBelowEveryOwnGuard);
         w["Prefijos1"] = Standard(PrefixUnits(), kBelowEveryOwnGuard);
-        w["Potencia"] = Shared(PowerUnits(), {.ownGuard = kBelowEveryOwnGuard, .baseWhileIdle = true});
-        w["Caudal1"] = Shared(FlowUnits(), {.ownGuard = kBelowEveryOwnGuard});
-        w["VelocidaddeFiltrado1"] = Shared(FiltrationUnits(), {.ownGuard = kBelowEveryOwnGuard, .startsEmpty = true});
+        w["Potencia"] = Shared(PowerUnits(), kBelowEveryOwnGuard);
+        w["Caudal1"] = Shared(FlowUnits(), kBelowEveryOwnGuard);
+        w["VelocidaddeFiltrado1"] = Shared(FiltrationUnits(), kBelowEveryOwnGuard);
         w["Iluminacin1"] = Shared(IlluminationUnits());
-        w["Datos1"] = Shared(DataUnits(), {.ownGuard = kBelowEveryOwnGuard, .largestTyped = 1.5e287});
+        w["Datos1"] = Shared(DataUnits(), kBelowEveryOwnGuard);
         w["ngulosplanos1"] = std::make_unique<AngleTable>();
         // The linked windows, with the SI unit (or the kilogram of the weight
         // window) as the unit a quantity is shown in.
