@@ -2,9 +2,11 @@
 #include "core/tool_registry.h"
 #include "numeration/register.h"
 #include "numeration/Unidadprefijos.h"
+#include "numeration/prefix_units.h"
 #include "numeration/unit_tables.h"
 #include "physical/window_checks.h"
 #include "support/test_support.h"
+#include "support/unit_table_checks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,8 +96,10 @@ TEST_P(PrefixesTest, PastedNonNumberInTheUnitIsReportedAsAFailure)
     paste(kUnit, QStringLiteral("abc"));
     EXPECT_TRUE(allZero());
     EXPECT_EQ(window->activeEdit(), edit(kUnit));
-    QTRY_COMPARE(recorders().messages.shown.size(), size_t(1));
+    // The report comes a moment later.
+    ASSERT_TRUE(WaitUntil([] { return !recorders().messages.shown.empty(); })) << "no error report";
     const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport);
     EXPECT_EQ(shown[0].text, QStringLiteral("Se ha producido un error inesperado...\nNo será posible continuar con "
                                             "el proceso en curso.\nSalga ordenadamente de todos los programas "
@@ -175,6 +179,21 @@ TEST_F(PrefixTableTest, TableIsListedWithoutAWindowAndMatchesTheWindowFromTheMen
     ASSERT_TRUE(window);
     showActive(window.get());
     ExpectFieldsOfTable(*window, prefixes);
+}
+
+// Every field typed into, with both separators: the table evaluated without a
+// window gives the text of every field.
+TEST_F(PrefixTableTest, EveryFieldTypedIntoShowsWhatItsTableTells)
+{
+    const StandardConverterSetup setup = PrefixUnits();
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        ExpectWindowShowsWhatItsTableTells(QStringLiteral("Prefijos1"), Placements(setup),
+                                           [&setup](int field, const QString& typed) {
+                                               return ShownAfterTyping(setup, field, typed);
+                                           });
+    }
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 }  // namespace
