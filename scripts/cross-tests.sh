@@ -37,7 +37,7 @@ arm64_lane() {
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_BUILD_BENCHMARKS=OFF >/dev/null
   local tests
   tests="$(ctest --test-dir build-arm64 -N | sed -n 's/^ *Test *#[0-9]*: //p' |
-           grep -E '(_rules_test|unit_tables_test|display_sweep_test)$')"
+           grep -E '(_rules_test|unit_search_test|unit_tables_test|display_sweep_test)$')"
   # shellcheck disable=SC2086
   cmake --build build-arm64 -j"$jobs" --target $tests
   export QT_QPA_PLATFORM=offscreen
