@@ -235,12 +235,9 @@ private:
         for (const StandardUnit& u : s_.units) {
             const int n = u.place.number;
             if (n == base_ || n == fields_.active) continue;
-            if (n == s_.guard.number) {
-                const long double v = u.textCopy ? static_cast<long double>(fields_.value(base_)) : u.fromBase(stored_);
-                if (v > s_.guard.limit) throw Stopped{};  // its message is the window's own code
-            }
-            if (u.textCopy) write(n, DisplayText(fields_.value(base_), u.display));
-            else writeValue(n, u.fromBase(stored_), u.display);
+            if (n == s_.guard.number && u.fromBase(stored_) > s_.guard.limit)
+                throw Stopped{};  // its message is the window's own code
+            writeValue(n, u.fromBase(stored_), u.display);
         }
     }
 
@@ -312,7 +309,7 @@ private:
     {
         if (n != typed_ || !fields_.checked(n)) return;
         const double v = fields_.parse(n);
-        if (v > 1.5e300) throw Stopped{};  // the window's "Número muy grande." box
+        if (v > s_.largestTyped) throw Stopped{};  // the window's "Número muy grande." box
         fields_.store(s_.base, unit(n)->toBase(v));
         write(s_.base, DisplayText(fields_.value(s_.base), Plain));
     }
