@@ -4,33 +4,15 @@
 #include "core/number_rules.h"
 #include "core/numeric_edit.h"
 #include "core/services.h"
-#include "core/shared_handler_converter.h"
-#include "core/standard_converter.h"
 #include "core/table_evaluation.h"
+#include "core/tool_registry.h"
 #include "historic/valencia_rules.h"
-#include "linear/length_units.h"
-#include "physical/area_units.h"
-#include "physical/pressure_units.h"
-#include "physical/volume_units.h"
-#include "physical/weight_units.h"
 #include "unit_finder.h"
 #include "numeration/angle_rules.h"
 #include "numeration/base_rules.h"
 #include "numeration/integer_text.h"
-#include "numeration/prefix_units.h"
 #include "numeration/roman_rules.h"
 #include "numeration/words_rules.h"
-#include "physical/data_units.h"
-#include "physical/density_units.h"
-#include "physical/energy_units.h"
-#include "physical/filtration_units.h"
-#include "physical/flow_units.h"
-#include "physical/illumination_units.h"
-#include "physical/mass_units.h"
-#include "physical/power_units.h"
-#include "physical/temperature_units.h"
-#include "physical/time_units.h"
-#include "physical/velocity_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +23,10 @@ namespace tolvex {
 
 namespace {
 
-// Windows whose classes add guards of their own to their tables (the time
-// window's elemental unit, the prefixes' limit, the flow, filtration, data and
-// power limits, the largest value a field takes) all guard above this: beyond it
-// the finder gives no number rather than guess which guard answers and how.
+// The guards that windows set in their classes' own code (the time window's
+// elemental unit, the prefixes' limit, the flow, filtration, data and power
+// limits, the linked windows' recoveries) all lie above this: beyond it the finder
+// gives no number rather than guess which guard answers and how.
 constexpr double kBelowEveryOwnGuard = 1e200;
 
 // The typing stops: the window answers with a message, or the finder has no number.
@@ -54,8 +36,6 @@ struct Stop {
 };
 
 [[noreturn]] void NoAnswer() { throw Stop{TypedOutcome::Kind::NoAnswer, {}}; }
-
-int FieldOf(const UnitPlacement& place) { return place.number; }
 
 // What every simulated window keeps: the texts and stored values of its fields,
 // the field an update starts in and the flag of the base handler's run.
@@ -130,71 +110,6 @@ private:
     double ownGuard_;
 };
 
-// Reads the outcome of a window's table from the texts it tells: the hooked
-// windows' own guards all lie beyond kBelowEveryOwnGuard.
-TypedOutcome FromTexts(const std::optional<ShownTexts>& shown, const QString& message, double ownGuard,
-                       const std::string& keys)
-{
-    if (!message.isEmpty()) return {TypedOutcome::Kind::Message, message, {}};
-    if (!shown) return {};
-    const ConvertResult typed = ConvertText(keys, DecimalSeparator());
-    if (!typed.ok() || std::fabs(typed.value) > ownGuard) return {};
-    for (const auto& [n, text] : *shown) {
-        if (text.isEmpty()) continue;
-        const ConvertResult r = ReadText(text);
-        if (!r.ok() || std::fabs(r.value) > ownGuard) return {};
-    }
-    return {TypedOutcome::Kind::Shown, {}, *shown};
-}
-
-// A window of the base-field protocol (StandardConverter), told by its table.
-class StandardTable : public TableWindow {
-public:
-    StandardTable(StandardConverterSetup setup, double ownGuard)
-        : s_(std::move(setup)), base_(FieldOf(s_.units.front().place)), ownGuard_(ownGuard)
-    {
-    }
-    int baseField() const override { return base_; }
-    bool hasField(int number) const override
-    {
-        return std::any_of(s_.units.begin(), s_.units.end(),
-                           [number](const StandardUnit& u) { return u.place.number == number; });
-    }
-    TypedOutcome type(int field, const std::string& keys) const override
-    {
-        QString message;
-        const std::optional<ShownTexts> shown = ShownAfterTyping(s_, field, QString::fromStdString(keys), &message);
-        return FromTexts(shown, message, ownGuard_, keys);
-    }
-
-private:
-    StandardConverterSetup s_;
-    int base_;
-    double ownGuard_;
-};
-
-// A window whose fields share one change handler (SharedHandlerConverter).
-class SharedTable : public TableWindow {
-public:
-    SharedTable(SharedHandlerSetup setup, double ownGuard) : s_(std::move(setup)), ownGuard_(ownGuard) {}
-    int baseField() const override { return s_.base; }
-    bool hasField(int number) const override
-    {
-        return std::any_of(s_.units.begin(), s_.units.end(),
-                           [number](const SharedUnit& u) { return u.place.number == number; });
-    }
-    TypedOutcome type(int field, const std::string& keys) const override
-    {
-        QString message;
-        const std::optional<ShownTexts> shown = ShownAfterTyping(s_, field, QString::fromStdString(keys), &message);
-        return FromTexts(shown, message, ownGuard_, keys);
-    }
-
-private:
-    SharedHandlerSetup s_;
-    double ownGuard_;
-};
-
 // The plane angles window: radians (Edit1) and degrees (Edit2) are its hubs, and
 // a number typed into either writes every other unit through the angle rules as
 // the window's handlers do. Its fields take digits and one separator only.
@@ -248,34 +163,42 @@ public:
     }
 };
 
-// A window built on a network of links, its network run on plain values
-// (ShownAfterTyping). Its class adds reads, guards and recoveries of its own, so
-// beyond kBelowEveryOwnGuard there is no answer.
-class LinkedTable : public TableWindow {
+// A converter answered through its declaration: its table told by `shown`, the
+// base guard's message by `guardMessage`. The windows' own guards (in their
+// classes' code) all lie beyond kBelowEveryOwnGuard, so there is no number past it.
+class DeclaredTable : public TableWindow {
 public:
-    LinkedTable(LinkNetwork network, std::vector<UnitPlacement> units, int base)
-        : network_(std::move(network)), units_(std::move(units)), base_(base)
+    explicit DeclaredTable(const ToolDeclaration& tool) : tool_(tool)
     {
+        for (const UnitPlacement& u : tool.units()) fields_.push_back(u.number);
+        base_ = tool.quantityUnit ? tool.quantityUnit : (fields_.empty() ? 0 : fields_.front());
     }
     int baseField() const override { return base_; }
     bool hasField(int number) const override
     {
-        return std::any_of(units_.begin(), units_.end(), [number](const UnitPlacement& u) { return u.number == number; });
+        return std::find(fields_.begin(), fields_.end(), number) != fields_.end();
     }
     TypedOutcome type(int field, const std::string& keys) const override
     {
         if (!hasField(field) || keys.empty()) return {};
         try {
+            // Every key as the field's filter lets it in.
             FieldState state(kBelowEveryOwnGuard);
             bool first = true;
             for (const char key : keys) {
                 state.text(field) = state.keyed(field, key, first);
                 first = false;
             }
+            const QString typed = QString::fromStdString(keys);
+            const std::optional<ShownTexts> shown = tool_.shown(field, typed);
+            if (!shown) {
+                const QString message = tool_.guardMessage ? tool_.guardMessage(field, typed) : QString();
+                if (message.isEmpty()) return {};
+                return {TypedOutcome::Kind::Message, message, {}};
+            }
             if (std::fabs(state.parse(field)) > kBelowEveryOwnGuard) return {};
-            const std::optional<ShownTexts> shown = ShownAfterTyping(network_, units_, field, QString::fromStdString(keys));
-            if (!shown) return {};
             for (const auto& [n, text] : *shown) {
+                if (text.isEmpty()) continue;
                 const ConvertResult r = ReadText(text);
                 if (!r.ok() || std::fabs(r.value) > kBelowEveryOwnGuard) return {};
             }
@@ -288,9 +211,9 @@ public:
     }
 
 private:
-    LinkNetwork network_;
-    std::vector<UnitPlacement> units_;
-    int base_;
+    const ToolDeclaration& tool_;
+    std::vector<int> fields_;
+    int base_ = 0;
 };
 
 // The old Valencian measures: each group of units has its base field, into which
@@ -384,47 +307,12 @@ private:
     };
 };
 
-constexpr double kNoOwnGuard = std::numeric_limits<double>::infinity();
-
-std::unique_ptr<TableWindow> Standard(StandardConverterSetup setup, double ownGuard = kNoOwnGuard)
+// The windows answered by rules of their own rather than a converter table.
+std::unique_ptr<TableWindow> OwnRulesWindow(const std::string& command)
 {
-    return std::make_unique<StandardTable>(std::move(setup), ownGuard);
-}
-std::unique_ptr<TableWindow> Shared(SharedHandlerSetup setup, double ownGuard = kNoOwnGuard)
-{
-    return std::make_unique<SharedTable>(std::move(setup), ownGuard);
-}
-
-// The converter windows answered from their tables, by command, with whether
-// their classes add guards of their own.
-const std::map<std::string, std::unique_ptr<TableWindow>>& TableWindows()
-{
-    static const auto windows = [] {
-        std::map<std::string, std::unique_ptr<TableWindow>> w;
-        w["Velocidad1"] = Standard(VelocityUnits());
-        w["Unidades1"] = Standard(TemperatureUnits());
-        w["Masa1"] = Standard(MassUnits());
-        w["Densidad1"] = Standard(DensityUnits());
-        w["Energa1"] = Standard(EnergyUnits());
-        w["Tiempo1"] = Standard(TimeUnits(), kBelowEveryOwnGuard);
-        w["Prefijos1"] = Standard(PrefixUnits(), kBelowEveryOwnGuard);
-        w["Potencia"] = Shared(PowerUnits(), kBelowEveryOwnGuard);
-        w["Caudal1"] = Shared(FlowUnits(), kBelowEveryOwnGuard);
-        w["VelocidaddeFiltrado1"] = Shared(FiltrationUnits(), kBelowEveryOwnGuard);
-        w["Iluminacin1"] = Shared(IlluminationUnits());
-        w["Datos1"] = Shared(DataUnits(), kBelowEveryOwnGuard);
-        w["ngulosplanos1"] = std::make_unique<AngleTable>();
-        // The linked windows, with the SI unit (or the kilogram of the weight
-        // window) as the unit a quantity is shown in.
-        w["Superficie1"] = std::make_unique<LinkedTable>(AreaNetwork(), AreaUnits(), 3);
-        w["Volumenycapacidad1"] = std::make_unique<LinkedTable>(VolumeNetwork(), VolumeUnits(), 1);
-        w["Peso1"] = std::make_unique<LinkedTable>(WeightNetwork(), WeightUnits(), 2);
-        w["P1"] = std::make_unique<LinkedTable>(PressureNetwork(), PressureUnits(), 4);
-        w["Longitud1"] = std::make_unique<LinkedTable>(LengthNetwork(), LengthUnits(), 2);
-        w["MedidasantiguasdeValencia1"] = std::make_unique<ValenciaTable>();
-        return w;
-    }();
-    return windows;
+    if (command == "ngulosplanos1") return std::make_unique<AngleTable>();
+    if (command == "MedidasantiguasdeValencia1") return std::make_unique<ValenciaTable>();
+    return nullptr;
 }
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
@@ -444,9 +332,15 @@ QString CaptionOf(const CatalogueEntry& entry) { return Utf8(entry.caption).trim
 
 const TableWindow* TableWindowOf(const std::string& command)
 {
-    const auto& windows = TableWindows();
-    const auto w = windows.find(command);
-    return w == windows.end() ? nullptr : w->second.get();
+    // Built the first time each command is asked for.
+    static std::map<std::string, std::unique_ptr<TableWindow>> windows;
+    const auto known = windows.find(command);
+    if (known != windows.end()) return known->second.get();
+    std::unique_ptr<TableWindow> window = OwnRulesWindow(command);
+    if (!window)
+        if (const ToolDeclaration* tool = FindDeclaredTool(QString::fromStdString(command)); tool && tool->shown && tool->units)
+            window = std::make_unique<DeclaredTable>(*tool);
+    return windows.emplace(command, std::move(window)).first->second.get();
 }
 
 int EditNumber(const std::string& control)
