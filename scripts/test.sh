@@ -8,6 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -LE '^desktop$'
 # The desktop lane: real X server, real message boxes and focus.
 scripts/desktop-tests.sh build
+# The Wayland lane: the start-up and message-flow tests on Qt's wayland platform
+# under weston.
+scripts/wayland-tests.sh build
 # Quality gates: the fuzz targets of the text readers for a short while, then the
 # tests again under the address and undefined-behaviour sanitizers.
 scripts/fuzz.sh
