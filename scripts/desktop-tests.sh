@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 shift || true
 . scripts/xvfb.sh
-trap stop_xvfb EXIT
+# A desktop session has its runtime folder; without one Qt warns at every start.
+runtime="$(mktemp -d -t tolvex-runtime.XXXXXX)"
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+trap 'stop_xvfb; rm -rf "$runtime"' EXIT
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 ctest --test-dir "$build" --output-on-failure -L '^desktop$' "$@"
