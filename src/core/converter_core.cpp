@@ -11,18 +11,6 @@
 
 namespace tolvex {
 
-QString DisplayText(double value, Display display)
-{
-    switch (display.kind) {
-    case Display::Round: value = RoundToDecimals(value, display.decimals); break;
-    case Display::RoundDividing: value = RoundToDecimalsDividing(value, display.decimals); break;
-    case Display::Plain: break;
-    }
-    return QString::fromStdString(FormatNumber(value, DecimalSeparator()));
-}
-
-ConvertResult ReadText(const QString& text) { return ConvertText(ToNumericText(text), DecimalSeparator()); }
-
 ConvertResult ReadField(const QLineEdit* field) { return ReadText(field->text()); }
 
 QString OutOfRangeDescription(const QString& text)

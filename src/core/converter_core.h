@@ -3,6 +3,7 @@
 // overflow guard and its recovery, and the way a field's value is stored and shown.
 #pragma once
 
+#include "display.h"
 #include "number_rules.h"
 #include "widgets.h"
 #include "numeric_edit.h"
@@ -32,28 +33,12 @@ inline const QColor purple{128, 0, 128};
 inline const QColor black{0, 0, 0};
 }  // namespace colours
 
-// How a value is shown in its field.
-struct Display {
-    enum Kind { Plain, Round, RoundDividing };
-    Kind kind = Round;
-    int decimals = 5;
-};
-inline constexpr Display Plain{Display::Plain, 0};
-constexpr Display Rounded(int n) { return {Display::Round, n}; }
-constexpr Display RoundedDividing(int n) { return {Display::RoundDividing, n}; }
-inline constexpr Display R5 = Rounded(5);
-
-// The text of a value under a display rule, with the locale's separator.
-QString DisplayText(double value, Display display);
-
 // A text that reads as a number beyond the double range (it can only be pasted).
 class ConversionFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The number in a text as the user reads it, with the locale's separator.
-ConvertResult ReadText(const QString& text);
 // The number in a field's text.
 ConvertResult ReadField(const QLineEdit* field);
 // The description of a text that reads as a number beyond the double range.

@@ -1,16 +1,22 @@
 #include "link_network.h"
 
-#include <QVariant>
+#include <stdexcept>
 
 namespace tolvex {
 
 LinkedConverter::LinkedConverter(QWidget* owner) : ConverterWindow(owner) {}
 
-void LinkedConverter::on(int source, std::vector<Link> links) { links_[source] = std::move(links); }
+void LinkedConverter::install(LinkNetwork network, std::initializer_list<bool*> flags)
+{
+    if (static_cast<int>(flags.size()) != network.flags)
+        throw std::logic_error("a linked window gives each flag of its network one member");
+    network_ = std::move(network);
+    flags_ = flags;
+}
 
 void LinkedConverter::ClearBusyFlags()
 {
-    for (bool* flag : busy_) *flag = false;
+    for (bool* flag : flags_) *flag = false;
 }
 
 void LinkedConverter::StartUpdate(NumericEdit* f)
@@ -21,55 +27,9 @@ void LinkedConverter::StartUpdate(NumericEdit* f)
 
 void LinkedConverter::keyDown(NumericEdit* f, QKeyEvent*) { StartUpdate(f); }
 
-void LinkedConverter::makeLinks(NumericEdit* source)
-{
-    const auto it = links_.find(source->number());
-    if (it == links_.end()) return;
-    for (const Link& link : it->second) makeLink(source, link);
-}
+void LinkedConverter::change(NumericEdit* f) { RunHandler(network_, *this, f->number()); }
 
-bool LinkedConverter::makeLink(NumericEdit* source, size_t index)
-{
-    return makeLink(source, links_.at(source->number()).at(index));
-}
-
-bool LinkedConverter::makeLink(NumericEdit* source, const Link& link)
-{
-    NumericEdit* target = field(link.target);
-    if (link.onlyFromActive && source != activeEdit()) return false;
-    if (link.skipWhenActive && target == activeEdit()) return false;
-    for (const bool* busy : link.busyFlags) {
-        if (*busy) return false;
-    }
-    if (link.handOver) setActiveEdit(target);
-
-    const auto write = [&] {
-        if (link.fixedText && field(link.fixedText->field)->text() == link.fixedText->shows) {
-            writeText(target, link.fixedText->write);
-            return;
-        }
-        if (link.copyText) {
-            setValue(link.target, value(source));
-            writeText(target, source->text());
-            return;
-        }
-        long double v = value(link.from ? link.from : source->number());
-        for (long double factor : link.factors) v *= factor;
-        if (!link.factorsByTag.empty()) v *= link.factorsByTag.at(Tag(source));
-        writeValue(target, v, link.display);
-    };
-
-    if (!link.recovery) {
-        write();
-        return true;
-    }
-    try {
-        write();
-    } catch (const std::exception&) {
-        link.recovery();
-    }
-    return true;
-}
+void LinkedConverter::linkFailed(NumericEdit*, const Link&) { throw; }
 
 bool LinkedConverter::ReadSilently(NumericEdit* f)
 {
@@ -78,21 +38,6 @@ bool LinkedConverter::ReadSilently(NumericEdit* f)
     setValue(f->number(), r.value);
     return true;
 }
-
-void LinkedConverter::onEach(std::initializer_list<int> sources, const std::vector<Link>& links)
-{
-    for (int source : sources) on(source, links);
-}
-
-int LinkedConverter::Tag(const QWidget* f)
-{
-    const QVariant tag = f->property("Tag");
-    if (tag.isValid()) return tag.toInt();
-    const auto* edit = qobject_cast<const NumericEdit*>(f);
-    return edit ? edit->number() : 0;
-}
-
-void LinkedConverter::SetTag(QWidget* f, int tag) { f->setProperty("Tag", tag); }
 
 void LinkedConverter::ReadOrFail(NumericEdit* f)
 {
@@ -111,31 +56,28 @@ void LinkedConverter::ReadOrFail(NumericEdit* f)
     throw ConversionFailure(OutOfRangeDescription(f->text()).toStdString());
 }
 
-void LinkedConverter::Trapped(const std::function<void()>& steps, const std::function<void()>& onFailure)
-{
-    try {
-        steps();
-    } catch (...) {
-        onFailure();
-    }
-}
-
-bool LinkedConverter::Bounded(const NumericEdit* f, int maxDepth, const std::function<void()>& body)
-{
-    int& depth = depth_[f->number()];
-    if (depth >= maxDepth) return false;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{++depth};
-    body();
-    return true;
-}
-
 int LinkedConverter::depthOf(const NumericEdit* f) const
 {
     const auto it = depth_.find(f->number());
     return it == depth_.end() ? 0 : it->second;
+}
+
+QString LinkedConverter::fieldText(int field) const { return this->field(field)->text(); }
+
+void LinkedConverter::showText(int field, const QString& text) { writeText(this->field(field), text); }
+
+int LinkedConverter::activeField() const { return activeEdit() ? activeEdit()->number() : 0; }
+
+bool LinkedConverter::flag(int number) const
+{
+    if (number == PropagatingFlag) return propagating();
+    return *flags_.at(static_cast<size_t>(number));
+}
+
+void LinkedConverter::setFlag(int number, bool on)
+{
+    if (number == PropagatingFlag) setPropagating(on);
+    else *flags_.at(static_cast<size_t>(number)) = on;
 }
 
 }  // namespace tolvex

@@ -27,7 +27,10 @@ struct ConvertResult {
 
 // Reads a text as a number with `separator` as the decimal separator: blanks,
 // optional sign, digits with at most one separator, optional exponent "E"/"e" with
-// optional sign. Computed in extended precision, then narrowed to a double.
+// optional sign. The exact value is rounded to 64 significant bits, as an
+// extended-precision reading gives it, then to a double; the same on every platform,
+// whatever the C locale. Beyond the double range the text is out of range, and from
+// about 1.19E4932 on (the top of that extended range) it is no number.
 ConvertResult ConvertText(std::string_view text, char separator);
 
 enum NumericTextState { tsEmpty = 0, tsIncomplete = 1, tsComplete = 2 };

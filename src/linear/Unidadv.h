@@ -1,6 +1,7 @@
 // Length units converter: nineteen units of length. No single base field: the
 // centimetre joins the metric series, the fathom the inch-pound units; fields that
-// are typed into hand the update on to a neighbour by making it ActiveEdit.
+// are typed into hand the update on to a neighbour by making it ActiveEdit
+// (LengthNetwork).
 #pragma once
 
 #include "core/link_network.h"
@@ -28,23 +29,10 @@ public:
     static constexpr double BigNumberLimit = 1e300;
 
 protected:
-    void change(NumericEdit* f) override;
+    bool guardField(NumericEdit* f) override;
+    void linkFailed(NumericEdit* source, const Link& link) override;
 
 private:
-    // Check, then Read: false when the handler stops there.
-    bool CheckedAndRead(NumericEdit* f);
-
-    void ReadAlwaysChange(NumericEdit* f);
-    void Edit3Change(NumericEdit* f);
-    void Edit5Change(NumericEdit* f);
-    void TypedOnlyChange(NumericEdit* f);
-    void Edit7Change(NumericEdit* f);
-    void Edit8Change(NumericEdit* f);
-    void Edit11Change(NumericEdit* f);
-    void HandOverChange(NumericEdit* f, bool& busy);
-    void TypedHandOverChange(NumericEdit* f, bool& busy);
-    void Edit18Change(NumericEdit* f);
-
     void BigNumberReset();
     void CentimetresTooLarge();
 };

@@ -1,6 +1,6 @@
 // Weight converter: sixteen units of weight, force and mass taken as weight. Two
 // hubs, the gram field and the avoirdupois pound field, write each other and every
-// other field; those fields convert only what is typed into them.
+// other field; those fields convert only what is typed into them (WeightNetwork).
 #pragma once
 
 #include "core/link_network.h"
@@ -21,13 +21,10 @@ public:
 
 protected:
     char16_t keyPress(NumericEdit* f, char16_t key) override;
-    void change(NumericEdit* f) override;
+    bool readField(NumericEdit* f) override;
+    bool guardField(NumericEdit* f) override;
 
 private:
-    void Edit1Change(NumericEdit* f);
-    void Edit3Change(NumericEdit* f);
-    void Edit8Change(NumericEdit* f);
-    void PoundFieldChange(NumericEdit* f);
     void TooHeavy(NumericEdit* f, double v, const QString& caption);
     void GrainGuard();
     void WeightInvalidNumber();

@@ -1,6 +1,6 @@
 // Pressure converter: fifteen units of pressure around the physical atmosphere
 // `Edit1`, with the pascal field `Edit4` as a second hub that alone feeds the
-// hectopascal and kilopascal fields.
+// hectopascal and kilopascal fields (PressureNetwork).
 #pragma once
 
 #include "core/link_network.h"
@@ -17,20 +17,17 @@ public:
     // Client area of the window.
     static constexpr int ClientWidth = 660;
     static constexpr int ClientHeight = 321;
-    // How deep the pascal hub may run inside itself.
-    static constexpr int PascalHubDepth = 8;
     static constexpr double PascalLimit = 1e300;
 
 protected:
     void keyDown(NumericEdit* f, QKeyEvent* event) override;
     char16_t keyPress(NumericEdit* f, char16_t key) override;
     void change(NumericEdit* f) override;
+    bool readField(NumericEdit* f) override;
+    bool guardField(NumericEdit* f) override;
 
 private:
     void StartKey(NumericEdit* f);
-    void Edit1Change(NumericEdit* f);
-    void Edit4Change(NumericEdit* f);
-    void FieldChange(NumericEdit* f);
     void PascalGuard();
     void PressureInvalidNumber();
 };

@@ -1,6 +1,6 @@
 // Area converter: thirteen units of area. No single base field: a chain of hubs,
 // km² – ha – m² – cm² – sq in, each writing its neighbours in the chain and a few
-// leaves; each leaf writes only into its hub.
+// leaves; each leaf writes only into its hub (the network is AreaNetwork).
 #pragma once
 
 #include "core/link_network.h"
@@ -21,12 +21,10 @@ public:
 protected:
     void keyDown(NumericEdit* f, QKeyEvent* event) override;
     char16_t keyPress(NumericEdit* f, char16_t key) override;
-    void change(NumericEdit* f) override;
+    bool readField(NumericEdit* f) override;
+    void linkFailed(NumericEdit* source, const Link& link) override;
 
 private:
-    void HubChange(NumericEdit* f, bool& busy);
-    void LeafChange(NumericEdit* f);
-    bool Read(NumericEdit* f);
     void AreaInvalidNumber();
     void FormShortCut();
     void SquareMetresTooLarge();

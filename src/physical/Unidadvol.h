@@ -1,6 +1,6 @@
 // Volume and capacity converter: 26 units of volume and capacity. No single base
 // field: five hubs (cm³, litre of water at 4 °C, cubic inch, cubic foot, imperial
-// gallon) join the others, each field linked to a few neighbours.
+// gallon) join the others, each field linked to a few neighbours (VolumeNetwork).
 #pragma once
 
 #include "core/link_network.h"
@@ -22,12 +22,9 @@ public:
     static constexpr double CubicCentimetreLimit = 1e299;
 
 protected:
-    void change(NumericEdit* f) override;
+    bool guardField(NumericEdit* f) override;
 
 private:
-    void Edit1Change(NumericEdit* f);
-    void HubChange(NumericEdit* f, bool& busy);
-    void FieldChange(NumericEdit* f);
     void EraseUpToCaret();
 };
 

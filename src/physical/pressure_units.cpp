@@ -4,6 +4,30 @@
 
 namespace tolvex {
 
+namespace {
+
+constexpr Display D5 = Rounded(5);
+constexpr Display D6 = Rounded(6);
+
+// Held in extended precision. The metre of water is 98.0665 hPa (at 4 °C), the
+// technical atmosphere 980.665 hPa, and one atmosphere 14.695948775513449 psi.
+constexpr long double kAtmPerBar = 1.0L / 1.01325L;
+constexpr long double kAtmPerHectopascal = 1.0L / 1013.25L;
+constexpr long double kAtmPerPascal = 1.0L / 101325.0L;
+constexpr long double kAtmPerMillimetreHg = 1.0L / 760.0L;
+constexpr long double kAtmPerInchHg = 25.4L / 760.0L;
+constexpr long double kMetresOfWaterPerHectopascal = 1.0L / 98.0665L;
+constexpr long double kTechnicalAtmPerHectopascal = 1.0L / 980.665L;
+constexpr long double kInchesPerMillimetre = 1.0L / 25.4L;
+constexpr long double kInchesPerCentimetre = 1.0L / 2540.0L;
+constexpr long double kPsiPerAtm = 14.695948775513449L;
+constexpr long double kAtmPerPsi = 1.0L / kPsiPerAtm;
+constexpr long double kPerSquareInchPerSquareFoot = 1.0L / 144.0L;
+constexpr long double kAtmPerMillimetreHg15 = 1.0L / 762.0L;
+constexpr long double kAtmPerParisInchHg = 1.0L / 28.075L;
+
+}  // namespace
+
 std::vector<UnitPlacement> PressureUnits()
 {
     // Number, caption, column, row, colour. The atmosphere, the metric units and
@@ -25,6 +49,70 @@ std::vector<UnitPlacement> PressureUnits()
         {12, "libra/pie²", 1, 4},
         {13, "milímetros de Hg (a 15 C)", 1, 5, colours::teal},
         {14, "pulgada de París de Hg (a 0 C)", 1, 6, colours::teal},
+    };
+}
+
+LinkNetwork PressureNetwork()
+{
+    // Every other field converts into the base field (hectopascals and kilopascals
+    // into the pascal hub), reading its text while the user types in it.
+    const std::vector<Step> field = {{Step::Check}, {Step::ReadIfTyped}, {Step::Links}};
+    const auto toAtmospheres = [&field](std::initializer_list<long double> factors) {
+        return FieldHandler{field, {To(1, factors, D5).unless(PropagatingFlag)}};
+    };
+    return {
+        .flags = PressureFlags,
+        .handlers = {
+            // The base field runs once per update. The pascals left by the previous
+            // change, or typed into the pascal field, are its guard's.
+            {1, {{{Step::Busy, PropagatingFlag}, {Step::CheckIfTyped}, {Step::ReadIfTyped}, {Step::Guard}, {Step::Links}},
+                 {
+                     To(2, {1.01325L}, D5),
+                     To(3, {1000}, D5).of(2),
+                     To(4, {101325}, D6),
+                     To(6, {760}, D5),
+                     To(7, {1013.25L, kMetresOfWaterPerHectopascal}, D5),
+                     To(8, {kInchesPerMillimetre}, D5).of(6),
+                     To(9, {100000, kInchesPerCentimetre}, D5).of(7),
+                     To(10, {1013.25L, kTechnicalAtmPerHectopascal}, D5),
+                     To(11, {kPsiPerAtm}, D5),
+                     To(12, {144}, D5).of(11),
+                     To(13, {762}, D5),
+                     To(14, {28.075L}, D5),
+                 }}},
+
+            // The pascal hub is busy only once it has run to its end, so the
+            // hectopascal and kilopascal fields may write it again when their
+            // rounding shows other digits; it then runs again inside itself, never
+            // deeper than PascalHubDepth.
+            {4, {{{Step::AtMost, PascalHubDepth},
+                  {Step::StopIf, PascalHubFlag},
+                  {Step::Check},
+                  {Step::ReadIfTyped},
+                  {Step::Links},
+                  {Step::Set, PascalHubFlag}},
+                 {
+                     To(1, {kAtmPerPascal}, D5).unless(PropagatingFlag),
+                     To(5, {0.01L}, D5).unless(PascalHubFlag),
+                     To(15, {0.001L}, D6).unless(PascalHubFlag),
+                 }}},
+            {5, {field, {To(4, {100}, D5).unless(PascalHubFlag)}}},
+            {15, {field, {To(4, {1000}, D6).unless(PascalHubFlag)}}},
+
+            // The bar field checks its text only while it is typed in.
+            {2, {{{Step::CheckIfTyped}, {Step::ReadIfTyped}, {Step::Links}},
+                 {To(1, {kAtmPerBar}, D5).unless(PropagatingFlag)}}},
+            {3, toAtmospheres({kAtmPerHectopascal})},
+            {6, toAtmospheres({kAtmPerMillimetreHg})},
+            {7, toAtmospheres({kAtmPerHectopascal, 98.0665L})},
+            {8, toAtmospheres({kAtmPerInchHg})},
+            {9, toAtmospheres({0.0254L, kAtmPerHectopascal, 98.0665L})},
+            {10, toAtmospheres({kAtmPerHectopascal, 980.665L})},
+            {11, toAtmospheres({kAtmPerPsi})},
+            {12, toAtmospheres({kAtmPerPsi, kPerSquareInchPerSquareFoot})},
+            {13, toAtmospheres({kAtmPerMillimetreHg15})},
+            {14, toAtmospheres({kAtmPerParisInchHg})},
+        },
     };
 }
 

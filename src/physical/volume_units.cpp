@@ -4,6 +4,31 @@
 
 namespace tolvex {
 
+namespace {
+
+constexpr Display D5 = Rounded(5);
+constexpr Display D6 = Rounded(6);
+constexpr Display D7 = Rounded(7);
+constexpr Display D9 = Rounded(9);
+
+// The litre of water at 4 °C is 1.000028 dm³; the US gallon 3.785411784 dm³; the US
+// dry pint 33.6003125 cubic inches; the cubic inch 16.387064 cm³.
+constexpr long double kWaterLitresPerCubicMetre = 1.0L / 0.001000028L;
+constexpr long double kWaterLitresPerCubicCentimetre = 1.0L / 1000.028L;
+constexpr long double kWaterLitresPerLitre = 1.0L / 1.000028L;
+constexpr long double kCubicInchesPerCubicCentimetre = 1.0L / 16.387064L;
+constexpr long double kSquareFootInchesPerCubicCentimetre = 1.0L / (144.0L * 16.387064L);
+constexpr long double kAcreFeetPerCubicCentimetre = 1.0L / 1233481837.54752L;
+constexpr long double kBarrelsPerCubicCentimetre = 1.0L / 158987.294928L;
+constexpr long double kImperialGallonsPerWaterLitre = 1.0L / 4.54596L;
+constexpr long double kUsGallonsPerLitre = 1.0L / 3.785411784L;
+constexpr long double kCubicFeetPerCubicInch = 1.0L / 1728.0L;
+constexpr long double kCubicYardsPerCubicInch = 1.0L / 46656.0L;
+constexpr long double kDryPintsPerCubicInch = 1.0L / 33.6003125L;
+constexpr long double kUsGallonsPerCubicInch = 1.0L / 231.0L;
+
+}  // namespace
+
 std::vector<UnitFrame> VolumeFrames()
 {
     // Each frame's fields: number, caption, column, row (in the frame), colour.
@@ -58,6 +83,93 @@ std::map<int, QString> VolumeSpokenGroups()
     return {
         {9, "G.B."},           {8, "G.B."},           {17, "EE.UU. líquido"},
         {18, "EE.UU. líquido"}, {24, "EE.UU. seco"}, {23, "EE.UU. seco"},
+    };
+}
+
+LinkNetwork VolumeNetwork()
+{
+    // A hub runs at most once per update; its flag stays set until the next key.
+    // The cubic metre converts only what is typed into it; written by the network,
+    // not even an empty text does anything. Every other field spreads whatever is
+    // written into it, reading its text only while the user types in it.
+    const auto hub = [](int busy) {
+        return std::vector<Step>{{Step::Busy, busy}, {Step::Check}, {Step::ReadIfTyped}, {Step::Links}};
+    };
+    const std::vector<Step> field = {{Step::Check}, {Step::ReadIfTyped}, {Step::Links}};
+    return {
+        .flags = VolumeFlags,
+        .handlers = {
+            // Hubs.
+            {1, {{{Step::OnlyTyped}, {Step::Check}, {Step::Read}, {Step::Links}},
+                 {To(3, {kWaterLitresPerCubicMetre}, D5).unless(WaterLitreFlag)}}},
+            // Above CubicCentimetreLimit nothing is spread (the guard).
+            {2, {{{Step::Busy, CubicCentimetreFlag}, {Step::Check}, {Step::ReadIfTyped}, {Step::Guard}, {Step::Links}},
+                 {
+                     To(3, {kWaterLitresPerCubicCentimetre}, D6).unless(WaterLitreFlag),
+                     To(26, {0.00001}, D6),
+                     To(4, {kCubicInchesPerCubicCentimetre}, D6),
+                     To(25, {kSquareFootInchesPerCubicCentimetre}, D6),
+                     To(15, {0.001}, D6),
+                     To(16, {0.001}, D6),
+                     To(22, {kAcreFeetPerCubicCentimetre}, D9),
+                     To(14, {kBarrelsPerCubicCentimetre}, D6),
+                 }}},
+            {3, {hub(WaterLitreFlag),
+                 {
+                     To(1, {0.001000028}, D7),
+                     To(2, {1000.028}, D6).unless(CubicCentimetreFlag),
+                     To(7, {kImperialGallonsPerWaterLitre}, D6),
+                     To(17, {4, 1.000028, kUsGallonsPerLitre}, D6),
+                     To(18, {8, 1.000028, kUsGallonsPerLitre}, D6),
+                     To(19, {128, 1.000028, kUsGallonsPerLitre}, D6),
+                     To(20, {1024, 1.000028, kUsGallonsPerLitre}, D6),
+                 }}},
+            {4, {hub(CubicInchFlag),
+                 {
+                     To(2, {16.387064}, D6),
+                     To(5, {kCubicFeetPerCubicInch}, D6).unless(CubicFootFlag),
+                     To(6, {kCubicYardsPerCubicInch}, D6),
+                     To(21, {kDryPintsPerCubicInch, 0.015625}, D6),
+                     To(10, {kDryPintsPerCubicInch, 0.125}, D6),
+                     To(11, {kUsGallonsPerCubicInch}, D6),
+                     To(23, {kDryPintsPerCubicInch}, D6),
+                     To(24, {kDryPintsPerCubicInch, 0.5}, D6),
+                 }}},
+            {5, {hub(CubicFootFlag),
+                 {
+                     To(4, {1728}, D6).unless(CubicInchFlag),
+                     To(12, {0.01}, D7),
+                     To(13, {0.025}, D7),
+                 }}},
+            {7, {hub(ImperialGallonFlag),
+                 {
+                     To(3, {4.54596}, D6),
+                     To(8, {4}, D6),
+                     To(9, {8}, D6),
+                 }}},
+
+            // The other fields, each with its one link.
+            {6, {field, {To(4, {46656}, D6)}}},
+            {8, {field, {To(7, {0.25}, D6)}}},
+            {9, {field, {To(7, {0.125}, D6)}}},
+            {10, {field, {To(4, {33.6003125, 8}, D6)}}},
+            {11, {field, {To(4, {231}, D6)}}},
+            {12, {field, {To(5, {100}, D6).unless(CubicFootFlag)}}},
+            {13, {field, {To(5, {40}, D6).unless(CubicFootFlag)}}},
+            {14, {field, {To(2, {158987.294928}, D6).unless(CubicCentimetreFlag)}}},
+            {15, {field, {To(2, {1000}, D6)}}},
+            {16, {field, {To(2, {1000}, D6)}}},
+            {17, {field, {To(3, {0.25, kWaterLitresPerLitre, 3.785411784}, D6)}}},
+            {18, {field, {To(3, {0.125, kWaterLitresPerLitre, 3.785411784}, D6)}}},
+            {19, {field, {To(3, {0.0078125, kWaterLitresPerLitre, 3.785411784}, D6)}}},
+            {20, {field, {To(3, {0.0009765625, kWaterLitresPerLitre, 3.785411784}, D6)}}},
+            {21, {field, {To(4, {33.6003125, 64}, D6)}}},
+            {22, {field, {To(2, {1233481837.54752}, D6)}}},
+            {23, {field, {To(4, {33.6003125}, D6)}}},
+            {24, {field, {To(4, {33.6003125, 2}, D6)}}},
+            {25, {field, {To(4, {144}, D6)}}},
+            {26, {field, {To(2, {100000}, D6).unless(CubicCentimetreFlag)}}},
+        },
     };
 }
 

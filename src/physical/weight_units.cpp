@@ -4,6 +4,20 @@
 
 namespace tolvex {
 
+namespace {
+
+constexpr Display D6 = Rounded(6);
+constexpr Display D7 = Rounded(7);
+
+// A kilogram weighs 9.80665 newtons. The troy ounce and pound are kept as in the
+// program's tables: 31.103 g and 373.236 g (twelve ounces).
+constexpr long double kStandardGravity = 9.80665L;
+constexpr long double kGramsPerPound = 453.59237L;
+constexpr long double kGramsPerTroyOunce = 31.103L;
+constexpr long double kGramsPerTroyPound = 373.236L;
+
+}  // namespace
+
 std::vector<UnitFrame> WeightFrames()
 {
     // Each frame's fields: number, caption, column, row (in the frame), colour.
@@ -37,5 +51,73 @@ std::vector<UnitFrame> WeightFrames()
 }
 
 std::vector<UnitPlacement> WeightUnits() { return UnitsOf(WeightFrames()); }
+
+LinkNetwork WeightNetwork()
+{
+    // A hub runs once per update, reading its text only while the user types in it.
+    const auto hub = [](int busy) {
+        return std::vector<Step>{{Step::Busy, busy}, {Step::Check}, {Step::ReadIfTyped}, {Step::Links}};
+    };
+    // Typed into a metric, force or troy field: grams, written into the gram hub
+    // whatever the hub's state.
+    const std::vector<Step> typed = {{Step::OnlyTyped}, {Step::Check}, {Step::Read}, {Step::Links}};
+    const auto grams = [&typed](long double gramsPerUnit) {
+        return FieldHandler{typed, {To(3, {gramsPerUnit}, D6).evenIntoActive()}};
+    };
+    // Grain, ounce, arroba, quintal and tons: what is typed goes to the pound hub.
+    const std::vector<Step> avoirdupois = {{Step::OnlyTyped}, {Step::Check}, {Step::Read}, {Step::Guard}, {Step::Links}};
+    const auto pounds = [&avoirdupois](long double poundsPerUnit) {
+        return FieldHandler{avoirdupois, {To(8, {poundsPerUnit}, D6).unless(PoundFlag)}};
+    };
+    return {
+        .flags = WeightFlags,
+        .handlers = {
+            {14, grams(10000.0L / kStandardGravity)},
+            {17, grams(1000.0L / kStandardGravity)},
+            {18, grams(0.01L / kStandardGravity)},
+            {1, grams(1000000)},
+            {2, grams(1000)},
+            {13, grams(0.001L)},
+            {6, grams(kGramsPerTroyOunce)},
+            {7, grams(kGramsPerTroyPound)},
+
+            // The gram hub. The force units come from the kilograms and newtons
+            // stored just before them (or typed, when that field is the one being
+            // typed in).
+            {3, {hub(GramFlag),
+                 {
+                     To(1, {0.000001L}, D7),
+                     To(2, {0.001L}, D6),
+                     To(13, {1000}, D6),
+                     To(6, {1.0L / kGramsPerTroyOunce}, D6),
+                     To(7, {1.0L / kGramsPerTroyPound}, D6),
+                     To(8, {1.0L / kGramsPerPound}, D6).unless(PoundFlag),
+                     To(14, {0.980665L}, D6).of(2),
+                     To(17, {kStandardGravity}, D6).of(2),
+                     To(18, {100000}, D6).of(17),
+                 }}},
+
+            // The pound hub. The arroba is 28 lb and the quintal 116 lb.
+            {8, {hub(PoundFlag),
+                 {
+                     To(4, {7000}, D6),
+                     To(5, {16}, D6),
+                     To(9, {1.0L / 28}, D6),
+                     To(10, {1.0L / 116}, D6),
+                     To(11, {0.0005L}, D7),
+                     To(12, {1.0L / 2240}, D7),
+                     To(3, {kGramsPerPound}, D6).unless(GramFlag),
+                 }}},
+
+            // The other avoirdupois fields, each into the pound hub.
+            {4, pounds(1.0L / 7000)},
+            {5, pounds(0.0625L)},
+            {9, pounds(28)},
+            {10, pounds(116)},
+            {11, pounds(2000)},
+            {12, pounds(2240)},
+        },
+    };
+}
 
 }  // namespace tolvex

@@ -2,12 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace tolvex;
 
 namespace {
+
+// The exact decimal text of mantissa * 2^exponent, the mantissa in decimal digits.
+std::string Dyadic(const std::string& mantissa, int exponent)
+{
+    std::vector<uint64_t> d;  // decimal digits, the least significant first
+    for (auto it = mantissa.rbegin(); it != mantissa.rend(); ++it) d.push_back(static_cast<uint64_t>(*it - '0'));
+    for (int left = std::abs(exponent); left > 0;) {
+        const int step = std::min(left, 10);
+        left -= step;
+        uint64_t factor = 1;
+        for (int k = 0; k < step; ++k) factor *= exponent > 0 ? 2 : 5;
+        uint64_t carry = 0;
+        for (uint64_t& x : d) {
+            x = x * factor + carry;
+            carry = x / 10;
+            x %= 10;
+        }
+        for (; carry != 0; carry /= 10) d.push_back(carry % 10);
+    }
+    const size_t places = exponent < 0 ? static_cast<size_t>(-exponent) : 0;
+    while (d.size() <= places) d.push_back(0);
+    std::string text;
+    for (size_t k = d.size(); k-- > 0;) {
+        text += static_cast<char>('0' + d[k]);
+        if (k == places && places != 0) text += '.';
+    }
+    return text;
+}
 
 // Writes the test texts with "." and runs them with both separators.
 class WithSeparator : public ::testing::TestWithParam<char> {
@@ -52,6 +85,70 @@ TEST_P(WithSeparator, ConvertTextFailures)
     // The other separator is never a decimal separator.
     const std::string other = sep() == '.' ? "1,5" : "1.5";
     EXPECT_EQ(ConvertText(other, sep()).status, ConvertStatus::NotANumber);
+}
+
+// A text is read as its exact value rounded to 64 significant bits, then to a double
+// (both to nearest, ties to even), on every platform: the digits shown never depend
+// on the width of the machine's long double. Where the two roundings differ from a
+// single one, the double rounding is what is pinned.
+TEST(ConvertText, RoundsToSixtyFourBitsThenToADouble)
+{
+    const std::string halfAboveOne = Dyadic("9007199254740993", -53);  // 1 + 2^-53
+    const double dblMax = std::numeric_limits<double>::max();
+    const double least = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        std::string text;
+        ConvertStatus status;
+        double value;
+    };
+    const Case cases[] = {
+        // Halfway between 1 and the next double: to the even one.
+        {halfAboveOne, ConvertStatus::Ok, 1.0},
+        // Just above halfway, but within half a 64-bit unit: the first rounding
+        // lands on halfway, the second goes to the even one.
+        {halfAboveOne + "0000001", ConvertStatus::Ok, 1.0},
+        {Dyadic("18446744073709553665", -64), ConvertStatus::Ok, 1.0},  // + 2^-64, a 64-bit tie
+        // A whole 64-bit unit above halfway: up.
+        {Dyadic("9223372036854776833", -63), ConvertStatus::Ok, 0x1.0000000000001p0},
+        // The 64-bit tie above halfway broken upwards by a digit beyond the 4940 kept.
+        {Dyadic("18446744073709553665", -64) + std::string(5000, '0') + "1", ConvertStatus::Ok, 0x1.0000000000001p0},
+        // Halfway between 1 + 2^-52 (odd) and 1 + 2^-51, and a hair below it: both up.
+        {Dyadic("9007199254740995", -53), ConvertStatus::Ok, 0x1.0000000000002p0},
+        {Dyadic("1180591620717411696639", -70), ConvertStatus::Ok, 0x1.0000000000002p0},
+        // The top of the double range.
+        {"1.7976931348623157E308", ConvertStatus::Ok, dblMax},
+        {"1.7976931348623158E308", ConvertStatus::Ok, dblMax},
+        {Dyadic("18446744073709550591", 960), ConvertStatus::Ok, dblMax},  // halfway - 2^960
+        {Dyadic("36893488147419101183", 959), ConvertStatus::OutOfRange, 0},  // halfway - 2^959: a 64-bit tie
+        {Dyadic("18014398509481983", 970), ConvertStatus::OutOfRange, 0},  // halfway to 2^1024
+        {"-" + Dyadic("18014398509481983", 970), ConvertStatus::OutOfRange, 0},
+        // The bottom: half the least double goes to zero, anything a 64-bit unit above
+        // it to the least double.
+        {"4.9406564584124654E-324", ConvertStatus::Ok, least},
+        {Dyadic("1", -1075), ConvertStatus::Ok, 0},
+        {Dyadic("36893488147419103233", -1140), ConvertStatus::Ok, 0},
+        {Dyadic("9223372036854775809", -1138), ConvertStatus::Ok, least},
+        {"-" + Dyadic("9223372036854775809", -1138), ConvertStatus::Ok, -least},
+        {"2.2250738585072014E-308", ConvertStatus::Ok, std::numeric_limits<double>::min()},
+        {"2.2250738585072009E-308", ConvertStatus::Ok, 0x0.fffffffffffffp-1022},
+        // Beyond the double range a number is out of range up to halfway past the
+        // largest 64-bit-mantissa value of a 15-bit exponent, (2^65 - 1) * 2^16319;
+        // from there on it is no number.
+        {Dyadic("18446744073709551615", 16320), ConvertStatus::OutOfRange, 0},
+        {Dyadic("36893488147419103231", 16319), ConvertStatus::NotANumber, 0},
+        {"0." + Dyadic("36893488147419103231", 16319) + "E4933", ConvertStatus::NotANumber, 0},
+        {"1" + std::string(400, '0'), ConvertStatus::OutOfRange, 0},
+        // Long runs of digits balanced by the exponent.
+        {"1" + std::string(4000, '0') + "E-4000", ConvertStatus::Ok, 1.0},
+        {"0." + std::string(400, '0') + "1E400", ConvertStatus::Ok, 0.1},
+    };
+    for (const Case& c : cases) {
+        const ConvertResult r = ConvertText(c.text, '.');
+        const std::string shown = c.text.size() > 60 ? c.text.substr(0, 60) + "…" : c.text;
+        EXPECT_EQ(r.status, c.status) << shown;
+        EXPECT_EQ(r.value, c.value) << shown;
+        EXPECT_EQ(std::signbit(r.value), std::signbit(c.value)) << shown;
+    }
 }
 
 TEST_P(WithSeparator, CheckNumericText)

@@ -1,5 +1,6 @@
 // The unit tables of the length and graphic units windows: listed without a
 // window, and each the very fields of the window that its menu command opens.
+#include "linear/length_units.h"
 #include "linear/register.h"
 #include "linear/unit_tables.h"
 #include "support/unit_table_checks.h"
@@ -25,6 +26,21 @@ TEST_F(LinearUnitTablesTest, TablesListEachWindowsFieldsWithoutAWindow)
 TEST_F(LinearUnitTablesTest, EachWindowHasExactlyTheFieldsOfItsTable)
 {
     for (const CommandUnits& table : LinearUnitTables()) ExpectWindowMatchesTable(table);
+}
+
+// Every field of the length window typed into, with both separators: its network
+// run on plain values gives the text of every field of the window.
+TEST_F(LinearUnitTablesTest, TheLengthNetworkEvaluatedWithoutAWindowShowsWhatItsWindowShows)
+{
+    const std::vector<UnitPlacement> units = LengthUnits();
+    const LinkNetwork network = LengthNetwork();
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        ExpectWindowShowsWhatItsTableTells(QStringLiteral("Longitud1"), units, [&](int field, const QString& typed) {
+            return ShownAfterTyping(network, units, field, typed);
+        });
+    }
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 }  // namespace

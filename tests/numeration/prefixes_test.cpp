@@ -2,9 +2,11 @@
 #include "core/tool_registry.h"
 #include "numeration/register.h"
 #include "numeration/Unidadprefijos.h"
+#include "numeration/prefix_units.h"
 #include "numeration/unit_tables.h"
 #include "physical/window_checks.h"
 #include "support/test_support.h"
+#include "support/unit_table_checks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -175,6 +177,21 @@ TEST_F(PrefixTableTest, TableIsListedWithoutAWindowAndMatchesTheWindowFromTheMen
     ASSERT_TRUE(window);
     showActive(window.get());
     ExpectFieldsOfTable(*window, prefixes);
+}
+
+// Every field typed into, with both separators: the table evaluated without a
+// window gives the text of every field.
+TEST_F(PrefixTableTest, EveryFieldTypedIntoShowsWhatItsTableTells)
+{
+    const StandardConverterSetup setup = PrefixUnits();
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        ExpectWindowShowsWhatItsTableTells(QStringLiteral("Prefijos1"), Placements(setup),
+                                           [&setup](int field, const QString& typed) {
+                                               return ShownAfterTyping(setup, field, typed);
+                                           });
+    }
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 }  // namespace

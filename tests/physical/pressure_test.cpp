@@ -91,30 +91,29 @@ TEST_P(PressureTest, HectopascalsAndKilopascalsWriteThePascalFieldAgainUntilItSe
 }
 
 // Two fields that write each other, each value twice the other: no write ever
-// gives the text already shown, so only the bound ends the re-entry.
+// gives the text already shown, so only the bound of the AtMost step ends the
+// re-entry (the pascal hub's step).
 class Doubling : public LinkedConverter {
 public:
     Doubling() : LinkedConverter(nullptr)
     {
         addUnitField(1, QStringLiteral("uno"), colours::navy, unitGrid(), 0, 0);
         addUnitField(2, QStringLiteral("dos"), colours::navy, unitGrid(), 1, 0);
-        on(1, {To(2, {2}, Plain).evenIntoActive()});
-        on(2, {To(1, {2}, Plain).evenIntoActive()});
+        const std::vector<Step> steps = {{Step::AtMost, 3}, {Step::Guard}, {Step::Check}, {Step::ReadIfTyped}, {Step::Links}};
+        install({.flags = 0,
+                 .handlers = {{1, {steps, {To(2, {2}, Plain).evenIntoActive()}}},
+                              {2, {steps, {To(1, {2}, Plain).evenIntoActive()}}}}},
+                {});
     }
-    using LinkedConverter::depthOf;
     int runs = 0;
     int deepest = 0;
 
 protected:
-    void change(NumericEdit* f) override
+    bool guardField(NumericEdit* f) override
     {
-        Bounded(f, 3, [&] {
-            ++runs;
-            deepest = std::max(deepest, depthOf(f));
-            if (!Checked(f)) return;
-            if (hasKeyboardFocus(f)) ReadSilently(f);
-            makeLinks(f);
-        });
+        ++runs;
+        deepest = std::max(deepest, depthOf(f));
+        return true;
     }
 };
 

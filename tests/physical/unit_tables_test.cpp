@@ -15,6 +15,7 @@
 #include "physical/unit_tables.h"
 #include "physical/velocity_units.h"
 #include "support/test_support.h"
+#include "support/unit_table_checks.h"
 #include "window_checks.h"
 
 #include <QApplication>
@@ -179,6 +180,41 @@ TEST_F(UnitTablesTest, ASharedHandlerTableEvaluatedWithoutAWindowShowsWhatItsWin
         }
         EXPECT_TRUE(takeMessages().empty()) << command;
     }
+}
+
+// Every field of every base-field and shared-handler window typed into, with both
+// separators: the table evaluated without a window gives the text of every field.
+TEST_F(UnitTablesTest, EveryFieldTypedIntoShowsWhatItsTableTells)
+{
+    const std::pair<const char*, std::function<StandardConverterSetup()>> standard[] = {
+        {"Velocidad1", VelocityUnits}, {"Unidades1", TemperatureUnits}, {"Masa1", MassUnits},
+        {"Densidad1", DensityUnits},   {"Energa1", EnergyUnits},        {"Tiempo1", TimeUnits},
+    };
+    const std::pair<const char*, std::function<SharedHandlerSetup()>> shared[] = {
+        {"Potencia", PowerUnits},
+        {"Caudal1", FlowUnits},
+        {"VelocidaddeFiltrado1", FiltrationUnits},
+        {"Iluminacin1", IlluminationUnits},
+        {"Datos1", DataUnits},
+    };
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        for (const auto& [command, units] : standard) {
+            const StandardConverterSetup setup = units();
+            ExpectWindowShowsWhatItsTableTells(QLatin1String(command), Placements(setup),
+                                               [&setup](int field, const QString& typed) {
+                                                   return ShownAfterTyping(setup, field, typed);
+                                               });
+        }
+        for (const auto& [command, units] : shared) {
+            const SharedHandlerSetup setup = units();
+            ExpectWindowShowsWhatItsTableTells(QLatin1String(command), Placements(setup),
+                                               [&setup](int field, const QString& typed) {
+                                                   return ShownAfterTyping(setup, field, typed);
+                                               });
+        }
+    }
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 }  // namespace

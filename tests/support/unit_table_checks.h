@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/converter_core.h"
+#include "core/table_evaluation.h"
 #include "core/tool_registry.h"
 #include "core/unit_placement.h"
 #include "support/test_support.h"
@@ -11,7 +12,12 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -97,6 +103,42 @@ inline void ExpectTablesListed(const std::vector<CommandUnits>& tables, const st
         ASSERT_EQ(tables[i].units.size(), expected[i].fields) << expected[i].command;
         EXPECT_EQ(tables[i].units.front().number, expected[i].firstNumber) << expected[i].command;
         EXPECT_EQ(tables[i].units.front().caption, QString::fromUtf8(expected[i].firstCaption)) << expected[i].command;
+    }
+}
+
+// What a table tells its window shows once a text is typed into one of its fields
+// (one of the ShownAfterTyping functions bound to the window's table).
+using TellShown = std::function<std::optional<ShownTexts>(int field, const QString& typed)>;
+
+// Each text typed, key by key over the selected "0", into each unit field of a
+// fresh window opened by `command` leaves every unit field showing the text that
+// `tell` gives for it, and no field that `tell` leaves out. The texts are written
+// with "." and typed with the separator in force.
+inline void ExpectWindowShowsWhatItsTableTells(const QString& command, const std::vector<UnitPlacement>& units,
+                                               const TellShown& tell,
+                                               const std::vector<const char*>& texts = {"3", "0.7", "-12.5",
+                                                                                        "250000"})
+{
+    SCOPED_TRACE(command.toStdString());
+    const ToolFactory open = FindTool(command);
+    ASSERT_TRUE(open);
+    for (const UnitPlacement& u : units) {
+        for (const char* text : texts) {
+            const QString typed = localised(QString::fromLatin1(text));
+            SCOPED_TRACE(QStringLiteral("%1 typed into Edit%2").arg(typed).arg(u.number).toStdString());
+            const std::optional<ShownTexts> told = tell(u.number, typed);
+            ASSERT_TRUE(told);
+            std::unique_ptr<QDialog> dialog(open(nullptr));
+            auto* window = qobject_cast<ConverterWindow*>(dialog.get());
+            ASSERT_NE(window, nullptr);
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            retype(window->field(u.number), typed);
+            ShownTexts shown;
+            for (const NumericEdit* f : window->findChildren<NumericEdit*>()) shown[f->number()] = f->text();
+            EXPECT_EQ(shown, *told);
+        }
     }
 }
 
