@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Wayland lane: Qt's native wayland platform under weston.
 #  - the start-up test (no graphics driver nor web engine in the program, nothing
-#    on its error channel, its peak memory) under weston's headless compositor;
+#    on its error channel, its peak memory) under weston's headless compositor,
+#    and there too the windows' buffers, with Qt's own title bars drawn around
+#    them (every pixel painted);
 #  - the message-flow tests under weston running inside Xvfb: the headless
 #    compositor has no seat, so no window would ever be activated and the
 #    clipboard would refuse every paste. The keys reach the widgets in-process,
@@ -26,6 +28,7 @@ run() {
 
 start_weston headless
 run startup_maps_test headless
+QT_WAYLAND_DISABLE_WINDOWDECORATION=0 run window_paint_desktop_test headless
 stop_weston
 
 start_xvfb
