@@ -148,7 +148,9 @@ TEST_F(WebWindowsTest, APageAskingForANewWindowOpensNothing)
     ASSERT_TRUE(loads(c.view, [&] { showActive(w); }));
     const auto windowsBefore = QApplication::topLevelWidgets().size();
     c.view->page()->runJavaScript(QStringLiteral("document.getElementById('nueva').click();"));
-    QTRY_COMPARE_WITH_TIMEOUT(c.view->property("newWindowRequests").toInt(), 1, kLoadMs);
+    ASSERT_TRUE(WaitUntil([&] { return c.view->property("newWindowRequests").toInt() > 0; }, kLoadMs))
+        << "the page's request for a new window never came";
+    EXPECT_EQ(c.view->property("newWindowRequests").toInt(), 1);
     QTest::qWait(100);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
     EXPECT_EQ(c.view->url(), url(QStringLiteral("conversor.html")));
@@ -203,7 +205,8 @@ TEST_F(WebWindowsTest, DonarOpensTheChosenAmountInTheUsersBrowser)
     const Controls c = controls(w);
     ASSERT_TRUE(loads(c.view, [&] { showActive(w); }));
     c.view->page()->runJavaScript(QStringLiteral("document.getElementById('donar').click();"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorders().shell.opened.size(), size_t(1), kLoadMs);
+    ASSERT_TRUE(WaitUntil([] { return !recorders().shell.opened.empty(); }, kLoadMs)) << "nothing was opened";
+    ASSERT_EQ(recorders().shell.opened.size(), 1u);
     EXPECT_EQ(recorders().shell.opened[0], QStringLiteral("https://pago.example/donar?cantidad=1"));
 }
 
@@ -287,9 +290,9 @@ TEST_F(WebWindowsTest, AWindowShownBeforeItsViewLoadsItsPageOnceTheViewComes)
         const Controls controlsNow = controls(w.get());
         ASSERT_NE(controlsNow.view, nullptr);
         QSignalSpy finished(controlsNow.view, &QWebEngineView::loadFinished);
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kLoadMs);
+        ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, kLoadMs)) << "the page never finished loading";
         EXPECT_EQ(controlsNow.view->url(), c.page);
-        QTRY_VERIFY_WITH_TIMEOUT(controlsNow.view->isVisible(), kLoadMs);
+        ASSERT_TRUE(WaitUntil([&] { return controlsNow.view->isVisible(); }, kLoadMs)) << "the view is not shown";
         EXPECT_GT(controlsNow.view->height(), 300) << "the view fills the page area";
     }
 }
@@ -316,7 +319,7 @@ TEST_F(WebWindowsTest, TheEngineSpeaksSpanish)
                                           text = v.toString();
                                           answered = true;
                                       });
-        QTRY_VERIFY_WITH_TIMEOUT(answered, kLoadMs);
+        ASSERT_TRUE(WaitUntil([&] { return answered; }, kLoadMs)) << "the page never answered";
         if (text.trimmed().isEmpty()) QTest::qWait(100);
     }
     EXPECT_TRUE(text.contains(QStringLiteral("No se puede acceder a este sitio"))) << text.toStdString();
@@ -333,7 +336,8 @@ TEST_F(WebWindowsTest, TheHelperProgramShowsItsWindowAndSaysSo)
                  CurrencyWindowArguments({url(QStringLiteral("conversor.html")).toString(), QString()}));
     ASSERT_TRUE(helper.waitForStarted());
     QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += helper.readAllStandardOutput()).contains(kHelperWindowShown), kLoadMs);
+    ASSERT_TRUE(WaitUntil([&] { return (said += helper.readAllStandardOutput()).contains(kHelperWindowShown); }, kLoadMs))
+        << "the helper said only: " << said.toStdString();
     EXPECT_EQ(helper.state(), QProcess::Running) << "the window stays until closed";
     helper.terminate();
     ASSERT_TRUE(helper.waitForFinished(kLoadMs));

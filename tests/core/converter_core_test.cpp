@@ -171,8 +171,8 @@ TEST_P(ProtocolTest, OverflowOfTheBaseResetsItToOneHundred)
     EXPECT_EQ(shown[0].caption, QStringLiteral("Tolvex - conversor de unidades"));
     EXPECT_EQ(shown[0].text, QStringLiteral("Este número excede la capacidad de cálculo"));
     // The recovery types "100" into the base field later, like a user would.
-    QTRY_COMPARE(text(1), QStringLiteral("100"));
-    QTRY_COMPARE(text(6), localised(QStringLiteral("62.13712")));
+    ASSERT_TRUE(showsSoon(1, "100"));
+    ASSERT_TRUE(showsSoon(6, "62.13712"));
     EXPECT_EQ(text(2), localised(QStringLiteral("0.02778")));
     EXPECT_TRUE(edit(1)->hasFocus());
 }

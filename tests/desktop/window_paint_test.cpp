@@ -9,6 +9,7 @@
 #include "app/window_system.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -44,8 +45,9 @@ void showAndWaitForPaint(QWidget* w)
     auto* counter = new PaintCounter(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->objectName().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counter->count > 0; }, 10000)) << "never painted";
-    QTest::qWait(200);  // the buffer handed to the compositor and its release
+    ASSERT_TRUE(test::WaitUntil([&] { return counter->count > 0; })) << "never painted";
+    // The paint is handed to the window system in the same turn of the loop.
+    test::ProcessPendingEvents();
     delete counter;
 }
 

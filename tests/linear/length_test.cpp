@@ -144,8 +144,8 @@ TEST_P(LengthTest, BigNumbersStartAgainFromOneMetre)
         EXPECT_EQ(shown[0].icon, MessageIcon::Warning);
         EXPECT_EQ(shown[0].text, QStringLiteral("¡Qué número más grande tienes...!"));
         // "1" arrives in the metre field half a second later, like a typed key.
-        QTRY_COMPARE(text(2), QStringLiteral("1"));
-        QTRY_COMPARE(text(14), QStringLiteral("10"));
+        ASSERT_TRUE(showsSoon(2, "1")) << "2e300 in Edit" << n;
+        ASSERT_TRUE(showsSoon(14, "10")) << "2e300 in Edit" << n;
         expectTexts(kOneMetre, QStringLiteral("2e300 in Edit%1").arg(n));
         EXPECT_TRUE(edit(2)->hasFocus());
     }
@@ -158,8 +158,8 @@ TEST_P(LengthTest, CentimetresBeyondDisplayStartAgainFromHundredCentimetres)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::Plain);
     EXPECT_EQ(shown[0].text, QStringLiteral("Esto así no funciona... "));
-    QTRY_COMPARE(text(3), QStringLiteral("100"));
-    QTRY_COMPARE(text(14), QStringLiteral("10"));
+    ASSERT_TRUE(showsSoon(3, "100"));
+    ASSERT_TRUE(showsSoon(14, "10"));
     expectTexts(kOneMetre, QStringLiteral("the centimetre recovery"));
     EXPECT_TRUE(edit(3)->hasFocus());
 }

@@ -96,8 +96,10 @@ TEST_P(PrefixesTest, PastedNonNumberInTheUnitIsReportedAsAFailure)
     paste(kUnit, QStringLiteral("abc"));
     EXPECT_TRUE(allZero());
     EXPECT_EQ(window->activeEdit(), edit(kUnit));
-    QTRY_COMPARE(recorders().messages.shown.size(), size_t(1));
+    // The report comes a moment later.
+    ASSERT_TRUE(WaitUntil([] { return !recorders().messages.shown.empty(); })) << "no error report";
     const auto shown = takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::ErrorReport);
     EXPECT_EQ(shown[0].text, QStringLiteral("Se ha producido un error inesperado...\nNo será posible continuar con "
                                             "el proceso en curso.\nSalga ordenadamente de todos los programas "

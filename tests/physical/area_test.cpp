@@ -149,8 +149,8 @@ TEST_P(AreaTest, SquareCentimetresBeyondDisplayStartAgainFromHundredSquareMetres
     EXPECT_EQ(shown[0].caption, QStringLiteral("Tolvex - conversor de unidades"));
     EXPECT_EQ(shown[0].text, QStringLiteral("Esto así no funciona... "));
     // "1", "0", "0" arrive later in the square-metre field, like typed keys.
-    QTRY_COMPARE(text(3), QStringLiteral("100"));
-    QTRY_COMPARE(text(13), localised(QStringLiteral("0.1893939")));
+    ASSERT_TRUE(showsSoon(3, "100"));
+    ASSERT_TRUE(showsSoon(13, "0.1893939"));
     expectTexts({{1, "0.0001"}, {2, "0.01"}, {4, "1000000"}, {5, "155000.3100006"}, {6, "1076.3910417"},
                  {7, "119.5990046"}, {8, "0.0247105"}, {9, "3.86E-5"}, {10, "100"}, {11, "0.1"}, {12, "1"}},
                 "the recovery");

@@ -85,7 +85,7 @@ TEST_P(DataTest, TooManyBitsStartAgainFromOneBit)
         EXPECT_TRUE(text(9).isEmpty()) << context;
         expectTexts({{10, "0"}, {1, "0"}, {8, "0"}, {22, "0"}}, QString::fromStdString(context));
         EXPECT_TRUE(edit(9)->hasFocus());
-        QTRY_COMPARE(text(9), QStringLiteral("1"));
+        ASSERT_TRUE(showsSoon(9, "1")) << context;
         expectTexts(kOneBit, QString::fromStdString(context));
     }
 }

@@ -73,7 +73,7 @@ TEST_P(FiltrationTest, FluxesAboveTheLimitStartAgainFromOneLmh)
         EXPECT_EQ(shown[0].kind, MessageKind::Plain);
         EXPECT_EQ(shown[0].text, QStringLiteral("Realmente necesita este número...?"));
         EXPECT_TRUE(allEmpty()) << context;
-        QTRY_COMPARE(text(6), localised(QStringLiteral("215.138457319837")));
+        ASSERT_TRUE(showsSoon(6, "215.138457319837")) << context;
         expectTexts(kOneLmh, QString::fromStdString(context));
         EXPECT_TRUE(edit(1)->hasFocus());
     }

@@ -21,7 +21,7 @@ protected:
         EXPECT_EQ(shown[0].caption, applicationTitle());
         EXPECT_EQ(shown[0].text, QStringLiteral("Probemos con un número más chico..."));
         EXPECT_TRUE(allEmpty()) << context.toStdString();
-        QTRY_COMPARE(text(20), localised(QStringLiteral("543.439650565334")));
+        ASSERT_TRUE(showsSoon(20, "543.439650565334")) << context.toStdString();
         expectTexts(kOneLitrePerSecond, context);
         EXPECT_EQ(window->activeEdit(), edit(1));
         EXPECT_TRUE(edit(1)->hasFocus());
@@ -117,8 +117,8 @@ TEST_P(FlowTest, StartingAgainReachesTheBaseFieldWhileTheWindowWaitsForTheFocus)
     });
     retype(edit(2), QStringLiteral("1e202"));
     EXPECT_FALSE(edit(1)->hasFocus());
-    QTRY_COMPARE(text(1), QStringLiteral("1"));
-    QTRY_COMPARE(text(20), localised(QStringLiteral("543.439650565334")));
+    ASSERT_TRUE(showsSoon(1, "1"));
+    ASSERT_TRUE(showsSoon(20, "543.439650565334"));
     expectTexts(kOneLitrePerSecond);
     ASSERT_EQ(takeMessages().size(), 1u);
 }

@@ -149,7 +149,7 @@ TEST_P(PressureTest, ThePascalGuardActsOneChangeLate)
     expectTexts({{2, "0"}, {4, "0"}, {5, "0"}, {15, "0"}, {14, "0"}}, "the guard");
     EXPECT_TRUE(edit(1)->hasFocus());
     // "1" arrives later in the base field, like a typed key.
-    QTRY_COMPARE(text(1), QStringLiteral("1"));
+    ASSERT_TRUE(showsSoon(1, "1"));
     expectTexts(kOneAtmosphere, "the recovery");
     EXPECT_TRUE(takeMessages().empty());
 }
@@ -161,7 +161,7 @@ TEST_P(PressureTest, TooManyPascalsTypedIntoThePascalFieldAreStoppedAtOnce)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, MessageKind::Plain);
     EXPECT_TRUE(edit(1)->hasFocus());
-    QTRY_COMPARE(text(1), QStringLiteral("1"));
+    ASSERT_TRUE(showsSoon(1, "1"));
     expectTexts(kOneAtmosphere, "the recovery");
 }
 

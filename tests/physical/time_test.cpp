@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(shown[0].text, QStringLiteral("Este valor excede la capacidad de cálculo,\nlo siento"));
         EXPECT_EQ(window->activeEdit(), edit(1));
         EXPECT_TRUE(edit(1)->hasFocus());
-        QTRY_COMPARE(text(1), QStringLiteral("1"));
+        ASSERT_TRUE(showsSoon(1, "1")) << context.toStdString();
         expectTexts(kOneSecond, context);
     }
 };

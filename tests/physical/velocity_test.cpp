@@ -65,8 +65,8 @@ TEST_P(VelocityTest, OverflowRecoveryEndsAtTheHundredExample)
 {
     retype(window->field(1), QStringLiteral("1e301"));
     ASSERT_EQ(takeMessages().size(), 1u);
-    QTRY_COMPARE(text(1), QStringLiteral("100"));
-    QTRY_COMPARE(text(9), localised(QStringLiteral("0.01726")));
+    ASSERT_TRUE(showsSoon(1, "100"));
+    ASSERT_TRUE(showsSoon(9, "0.01726"));
     expectTexts(kHundredKmH);
 }
 

@@ -135,15 +135,16 @@ TEST_P(VolumeTest, PastedNonNumberIsIgnoredSilently)
 TEST_P(VolumeTest, TooManyCubicCentimetresEraseWhatWasTypedUpToTheCaret)
 {
     retype(edit(15), QStringLiteral("1e297"));
-    QTRY_VERIFY(allEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return allEmpty(); }))
+        << "Edit15 shows \"" << text(15).toStdString() << "\" after its Shift+Home and Backspace";
 
     // With the caret inside the text only its part before the caret goes; the rest
     // is then converted like any edit.
     retype(edit(16), QStringLiteral("1e97"));
     edit(16)->setCursorPosition(2);
     QTest::keyClick(edit(16), '2');
-    QTRY_COMPARE(text(16), QStringLiteral("97"));
-    QTRY_COMPARE(text(2), QStringLiteral("97000"));
+    ASSERT_TRUE(showsSoon(16, "97"));
+    ASSERT_TRUE(showsSoon(2, "97000"));
     expectTexts({{15, "97"}, {26, "0.97"}}, QStringLiteral("the erased exponent"));
 }
 

@@ -228,7 +228,7 @@ TEST_P(WeightTest, TooManyGrainsStartAgainFromOneTonne)
     EXPECT_EQ(shown[0].text, QStringLiteral("¿Dónde quieres llegar hoy...?"));
     EXPECT_TRUE(edit(1)->hasFocus());
     // "1" arrives later in the tonne field, like a typed key.
-    QTRY_COMPARE(text(1), QStringLiteral("1"));
+    ASSERT_TRUE(showsSoon(1, "1"));
     expectTexts({{3, "1000000"}, {2, "1000"}, {8, "2204.622622"}, {4, "15432358.352941"}, {17, "9806.65"}},
                 "the recovery");
     EXPECT_TRUE(takeMessages().empty());

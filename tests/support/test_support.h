@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/services.h"
+#include "support/wait_until.h"
 
 #include <QString>
 #include <QWidget>
@@ -175,6 +176,15 @@ protected:
     {
         for (const auto& [n, t] : expected)
             EXPECT_EQ(text(n), localised(t)) << "Edit" << n << " after " << context.toStdString();
+    }
+    // Waits until the field shows `expected` (written with "." for the separator):
+    // for what the window types into itself later.
+    ::testing::AssertionResult showsSoon(int n, const char* expected) const
+    {
+        const QString want = localised(QString::fromUtf8(expected));
+        if (WaitUntil([&] { return text(n) == want; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "Edit" << n << " shows \"" << text(n).toStdString() << "\", not \"" << want.toStdString() << "\"";
     }
     // No unit field shows an infinity or a not-a-number.
     void expectNoInfinityShown() const
