@@ -27,6 +27,7 @@ public:
     {
         setAttribute(Qt::WA_InputMethodEnabled, false);
         setContextMenuPolicy(Qt::NoContextMenu);
+        SelectWholeTextOnFocus(this);
     }
 
 protected:

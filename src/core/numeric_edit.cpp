@@ -3,6 +3,7 @@
 #include "number_rules.h"
 #include "widgets.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -17,8 +18,63 @@ std::string ToNumericText(const QString& text)
     return out;
 }
 
+namespace {
+
+// Watches the focus of the fields given to SelectWholeTextOnFocus. A field whose
+// caret the person has placed (a click, a key typed into it) or that lost the
+// focus to another window, a menu or a popup is marked, so that the focus coming
+// back with its window leaves its caret and selection alone.
+class WholeTextOnFocus : public QObject {
+public:
+    static WholeTextOnFocus& instance()
+    {
+        static auto* filter = new WholeTextOnFocus;
+        return *filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* field = static_cast<QLineEdit*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            field->setProperty(kCaretPlaced, true);
+            return false;
+        case QEvent::FocusOut:
+            field->setProperty(kCaretPlaced, returns(static_cast<QFocusEvent*>(event)->reason()));
+            return false;
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason) return false;
+            if (returns(reason) && field->property(kCaretPlaced).toBool()) return false;
+            field->setProperty(kCaretPlaced, false);
+            // Before the line edit's own handling, which keeps a selection it finds.
+            field->selectAll();
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    // The focus leaves for, or comes back from, another window, a menu or a popup.
+    static bool returns(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+               reason == Qt::MenuBarFocusReason;
+    }
+
+    static constexpr const char* kCaretPlaced = "tolvexCaretPlaced";
+};
+
+}  // namespace
+
+void SelectWholeTextOnFocus(QLineEdit* field) { field->installEventFilter(&WholeTextOnFocus::instance()); }
+
 NumericEdit::NumericEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
 {
+    SelectWholeTextOnFocus(this);
     setObjectName(name);
     static const QRegularExpression pattern(QStringLiteral("^Edit(\\d+)$"));
     const auto match = pattern.match(name);

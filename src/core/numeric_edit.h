@@ -47,6 +47,16 @@ bool DeliverFilteredKey(QLineEdit& field, QKeyEvent* event, const std::function<
                         const std::function<char16_t(char16_t)>& filter, const std::function<void(QKeyEvent*)>& insert,
                         const std::function<bool()>& takesKeys = {});
 
+// How the program's fields take the keyboard focus: with their whole text
+// selected, so that the first key typed replaces it (a minus typed over a "0"
+// starts a negative number), when the window opens, on Tab and Shift+Tab and
+// when the program itself hands them the focus. A mouse click puts the caret
+// where the click lands; a field that gets the focus back with its window (after
+// a message box, a menu or another window) keeps its caret and selection.
+// NumericEdit and the grids' cell editors do this themselves; other fields that
+// take numbers call it once.
+void SelectWholeTextOnFocus(QLineEdit* field);
+
 // Converts a widget text to the byte form used by the number rules.
 std::string ToNumericText(const QString& text);
 

@@ -1,7 +1,9 @@
 #include "tool_dialog.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QStatusTipEvent>
 
 #include "widgets.h"
@@ -85,6 +87,22 @@ bool ToolDialog::event(QEvent* event)
         return true;
     }
     return QDialog::event(event);
+}
+
+void ToolDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget* focused = focusWidget();
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        if (button && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+            button->isVisible()) {
+            if (button->isEnabled()) button->click();
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ToolDialog::done(int result)

@@ -53,6 +53,9 @@ protected:
     void showStatusTipsWith(std::function<void(const QString&)> show) { statusTips_ = std::move(show); }
 
     bool event(QEvent* event) override;
+    // Enter on a focused button presses that button; anywhere else it presses
+    // the window's default button.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A dialog closed over a visible owner gives the owner's window the activation
     // back. A window manager does that itself; without one the keyboard focus

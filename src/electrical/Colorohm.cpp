@@ -64,7 +64,11 @@ private:
 // key pressed is reported before it changes the text.
 class ResistanceEdit : public QLineEdit {
 public:
-    ResistanceEdit(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+    ResistanceEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
+    {
+        setObjectName(name);
+        SelectWholeTextOnFocus(this);
+    }
     std::function<void()> onKeyPress;
 
 protected:

@@ -1,5 +1,6 @@
 #include "numeration_widgets.h"
 
+#include "core/numeric_edit.h"
 #include "core/widgets.h"
 
 #include <QValidator>
@@ -30,6 +31,7 @@ TypedEdit::TypedEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
     setObjectName(name);
     setValidator(new Rules(this));
     FitTextToField(this);
+    SelectWholeTextOnFocus(this);
 }
 
 void TypedEdit::writeText(const QString& text)
