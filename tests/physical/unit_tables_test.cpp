@@ -109,10 +109,6 @@ std::map<int, QString> ShownFromBase(const StandardConverterSetup& setup, double
     std::map<int, QString> shown;
     for (const StandardUnit& u : setup.units) {
         if (u.place.number == baseNumber) continue;
-        if (u.textCopy) {
-            shown[u.place.number] = DisplayText(base, u.display);
-            continue;
-        }
         values[u.place.number] = NarrowChecked(u.fromBase(stored));
         shown[u.place.number] = DisplayText(values[u.place.number], u.display);
     }
