@@ -35,9 +35,14 @@ windows_lane() {
 arm64_lane() {
   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEX_BUILD_BENCHMARKS=OFF >/dev/null
+  # The tests of the plain C++ rule libraries, as a configuration of them alone
+  # lists them, and the unit table tests and the sweep.
+  cmake -S . -B build-arm64/rules-only -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+    -DTOLVEX_RULES_ONLY=ON >/dev/null
   local tests
-  tests="$(ctest --test-dir build-arm64 -N | sed -n 's/^ *Test *#[0-9]*: //p' |
-           grep -E '(_rules_test|unit_search_test|unit_tables_test|display_sweep_test)$')"
+  tests="$( { ctest --test-dir build-arm64/rules-only -N | sed -n 's/^ *Test *#[0-9]*: //p'
+              ctest --test-dir build-arm64 -N | sed -n 's/^ *Test *#[0-9]*: //p' |
+                grep -E '(unit_tables_test|display_sweep_test)$'; } | sort -u)"
   # shellcheck disable=SC2086
   cmake --build build-arm64 -j"$jobs" --target $tests
   export QT_QPA_PLATFORM=offscreen
