@@ -4,6 +4,7 @@
 // holds exactly the keys typed (the "0" it starts with is replaced, a minus stays).
 // Enter on a focused push button presses that button, in every window.
 #include "desktop_support.h"
+#include "support/wait_until.h"
 
 #include "core/cell_grid.h"
 #include "core/tool_registry.h"
@@ -114,7 +115,7 @@ TEST_F(FirstKeysTest, AClickPutsTheCaretWhereItLands)
     QLineEdit* f = field(2);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(ClickThroughX(f, f->rect()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->hasFocus(); }, 5000));
+    ASSERT_TRUE(test::WaitUntil([&] { return f->hasFocus(); }, 5000));
     EXPECT_FALSE(f->hasSelectedText());
     EXPECT_EQ(f->cursorPosition(), f->text().size());
 }
@@ -171,7 +172,7 @@ TEST_F(DesktopTest, EnterOnAFocusedButtonPressesThatButton)
             for (QPushButton* d : defaults)
                 if (d != button) others.push_back(std::make_unique<QSignalSpy>(d, &QAbstractButton::clicked));
             QTest::keyClick(button, Qt::Key_Return);
-            settle(50);
+            settle();
             EXPECT_EQ(clicked.count(), 1) << command.toStdString() << ": Enter on " << name.toStdString() << " \""
                                           << (alive ? alive->text().toStdString() : std::string()) << "\"";
             for (const auto& spy : others)
