@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool
+  qt6-wayland weston
   qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev

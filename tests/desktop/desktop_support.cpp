@@ -2,6 +2,7 @@
 
 #include "app/Unidadpresentacion.h"
 #include "app/application.h"
+#include "app/window_system.h"
 #include "core/cell_grid.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
@@ -236,6 +237,7 @@ bool ClickThroughX(QWidget* w, const QRect& rect)
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tolvex::PrepareWindowSystem();
     QApplication app(argc, argv);
     tolvex::installQtServices();
     // settle() sees the program's single-shot timers among the event dispatcher's
