@@ -7,6 +7,7 @@
 #include "fuzz_support.h"
 #include "linear/feet_rules.h"
 #include "linear/fraction_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <cstring>
@@ -48,7 +49,7 @@ void checkWholeFeetAndInches(const FeetAndInches& m, const std::string& where)
 
 void checkMeasure(double centimetres, int precision)
 {
-    const long double feet = centimetres / 30.48L;
+    const Extended feet = centimetres / 30.48L;
     // Whole feet that fit 64 bits always give a measure.
     const bool fits = std::fabs(feet) < 9.2e18L;
     if (precision == 1) {
@@ -61,7 +62,7 @@ void checkMeasure(double centimetres, int precision)
         checkWholeFeetAndInches(*m, where);
         if (m->numerator != 0 || m->denominator != 1) fail(where + ": a fraction in whole inches");
         if (std::fabs(feet) < 1e9L) {
-            const long double inches = m->feet * 12 + m->inches;
+            const Extended inches = m->feet * 12 + m->inches;
             if (!(inches <= feet * 12 + 1e-6L && feet * 12 - inches < 1 + 1e-6L)) fail(where + ": not truncated");
         }
         return;
@@ -77,8 +78,8 @@ void checkMeasure(double centimetres, int precision)
     if (m->numerator < 0 || m->numerator >= m->denominator) fail(where + ": not a fraction below one inch");
     if (m->numerator == 0 ? m->denominator != 1 : m->numerator % 2 == 0) fail(where + ": not reduced");
     if (std::fabs(feet) < 1e9L) {
-        const long double inches =
-            m->feet * 12 + m->inches + static_cast<long double>(m->numerator) / m->denominator;
+        const Extended inches =
+            m->feet * 12 + m->inches + static_cast<Extended>(m->numerator) / m->denominator;
         if (std::fabs(inches - feet * 12) > 0.5L / precision + 1e-6L) fail(where + ": more than half a step away");
     }
 }

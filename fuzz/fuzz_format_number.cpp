@@ -3,6 +3,7 @@
 // 15-digit text lies beyond the double range, are cut instead: within one unit.
 #include "core/number_rules.h"
 #include "fuzz_support.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <cstring>
@@ -32,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     // Half a unit of the 15th significant digit of x.
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<long double>(x)))));
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<Extended>(x)))));
     const bool cut = std::fabs(x) >= 1.797693134862315e308;
-    const long double halfUnit = (cut ? 1.0L : 0.5L) * std::pow(10.0L, exponent - 14);
-    const long double error = std::fabs(static_cast<long double>(back.value) - static_cast<long double>(x));
+    const Extended halfUnit = (cut ? 1.0L : 0.5L) * std::pow(10.0L, exponent - 14);
+    const Extended error = std::fabs(static_cast<Extended>(back.value) - static_cast<Extended>(x));
     // The read-back value is itself a double: allow for its own rounding.
-    const long double slack = std::fabs(static_cast<long double>(x)) * 0x1p-52L;
+    const Extended slack = std::fabs(static_cast<Extended>(x)) * 0x1p-52L;
     if (error > halfUnit + slack) fuzz::fail(std::string(shown) + " read back from " + fuzz::quoted(text));
     return 0;
 }

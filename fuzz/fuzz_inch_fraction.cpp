@@ -6,6 +6,7 @@
 #include "core/number_rules.h"
 #include "fuzz_support.h"
 #include "linear/fraction_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <cstring>
@@ -79,7 +80,7 @@ void finiteOrOverflow(const char* what, double input, F&& f)
 void checkSnap(double millimetres, int step)
 {
     const std::optional<InchFraction> s = SnapToInchFraction(millimetres, step);
-    const long double inches = millimetres / 25.4L;
+    const Extended inches = millimetres / 25.4L;
     if (!s) {
         // Only whole inches beyond 64 bits give no value.
         if (std::isfinite(millimetres) && std::fabs(inches) < 9.2e18L)
@@ -94,7 +95,7 @@ void checkSnap(double millimetres, int step)
     if (s->numerator == 0 ? s->denominator != 1 : s->numerator % 2 == 0) fail(where + ": not reduced");
     // Within half a step of the length, where a double still holds the fraction.
     if (std::fabs(inches) < 1e9L) {
-        const long double snapped = s->whole + static_cast<long double>(s->numerator) / s->denominator;
+        const Extended snapped = s->whole + static_cast<Extended>(s->numerator) / s->denominator;
         if (std::fabs(snapped - inches) > 0.5L / step + 1e-6L) fail(where + ": more than half a step away");
     }
     finiteOrOverflow("FractionToMillimetres", millimetres, [&] { return FractionToMillimetres(*s); });

@@ -13,6 +13,7 @@
 #include "numeration/integer_text.h"
 #include "numeration/roman_rules.h"
 #include "numeration/words_rules.h"
+#include "core/extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ public:
     }
     // Narrowed as a window stores it; a value beyond the double range stops the
     // window's handler with a failure report, so the finder has no number.
-    void store(int n, long double v)
+    void store(int n, Extended v)
     {
         double narrowed = 0;
         try {
@@ -133,7 +134,7 @@ public:
         TypedOutcome out{TypedOutcome::Kind::Shown, {}, {}};
         try {
             FieldState state(kBelowEveryOwnGuard);
-            const auto show = [&](int n, long double v, Display d) {
+            const auto show = [&](int n, Extended v, Display d) {
                 state.store(n, v);
                 out.texts[n] = DisplayText(state.value(n), d);
             };
@@ -143,8 +144,8 @@ public:
             else show(2, DegreesFromRadians(typed.value), Plain);
             const double radians = state.value(1);
             const double degrees = state.value(2);
-            show(3, static_cast<long double>(degrees) * 60, D6);
-            show(4, static_cast<long double>(degrees) * 3600, D6);
+            show(3, static_cast<Extended>(degrees) * 60, D6);
+            show(4, static_cast<Extended>(degrees) * 3600, D6);
             const DmsSplit split = SplitDegrees(degrees);
             show(10, split.seconds, D5);
             show(9, split.minutes, Plain);
@@ -296,7 +297,7 @@ private:
             if (!state.checked(n)) return;
             for (const valencia::Unit& u : g.units) {
                 if (u.field != typed) continue;
-                state.store(g.baseField, static_cast<long double>(state.parse(typed)) * u.size);
+                state.store(g.baseField, static_cast<Extended>(state.parse(typed)) * u.size);
                 break;
             }
             if (typed == g.baseField) return;

@@ -1,6 +1,7 @@
 #include "converter_core.h"
 
 #include "widgets.h"
+#include "core/extended.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -262,7 +263,7 @@ void ConverterWindow::startAgainIn(NumericEdit* f, const QString& digits, int de
     services().keys->post(f, KeypadDigits(digits), delayMs);
 }
 
-void ConverterWindow::writeValue(NumericEdit* target, long double v, Display display)
+void ConverterWindow::writeValue(NumericEdit* target, Extended v, Display display)
 {
     const double stored = NarrowChecked(v);
     setValue(target->number(), stored);

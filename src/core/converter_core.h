@@ -10,6 +10,7 @@
 #include "services.h"
 #include "tool_dialog.h"
 #include "unit_placement.h"
+#include "core/extended.h"
 
 #include <QColor>
 #include <QDialog>
@@ -147,7 +148,7 @@ protected:
 
     // Stores `v` (narrowed, failing outside the double range) as the field's value,
     // then writes its display; the field's change handler runs before this returns.
-    void writeValue(NumericEdit* target, long double v, Display display);
+    void writeValue(NumericEdit* target, Extended v, Display display);
     // Writes a text; a failure raised by the change handlers it sets off goes on here.
     void writeText(NumericEdit* target, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "link_table.h"
 
 #include "number_rules.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -79,8 +80,8 @@ void Write(LinkHost& host, int source, const Link& link)
         host.showText(link.target, host.fieldText(source));
         return;
     }
-    long double v = host.storedValue(link.from ? link.from : source);
-    for (long double factor : link.factors) v *= factor;
+    Extended v = host.storedValue(link.from ? link.from : source);
+    for (Extended factor : link.factors) v *= factor;
     const double stored = NarrowChecked(v);
     host.store(link.target, stored);
     host.showText(link.target, DisplayText(stored, link.display));

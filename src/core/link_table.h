@@ -19,6 +19,7 @@
 #pragma once
 
 #include "display.h"
+#include "core/extended.h"
 
 #include <QString>
 
@@ -34,7 +35,7 @@ inline constexpr int PropagatingFlag = -1;
 
 struct Link {
     int target = 0;                     // "Edit<target>"
-    std::vector<long double> factors;   // applied to the source value, left to right
+    std::vector<Extended> factors;   // applied to the source value, left to right
     Display display = Rounded(6);
     std::vector<int> busyFlags;         // any of them set skips the link
     bool skipWhenActive = true;         // the target is ActiveEdit: skipped
@@ -99,7 +100,7 @@ struct Link {
 };
 
 // Edit<target> := source value × factors…, shown with `display`.
-inline Link To(int target, std::initializer_list<long double> factors, Display display)
+inline Link To(int target, std::initializer_list<Extended> factors, Display display)
 {
     Link l;
     l.target = target;

@@ -1,4 +1,5 @@
 #include "number_rules.h"
+#include "core/extended.h"
 
 #include <algorithm>
 #include <array>
@@ -26,10 +27,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Powers of ten up to 10^18 are exact in the 64-bit mantissa.
 constexpr int kMaxDecimals = 18;
 
-constexpr std::array<long double, kMaxDecimals + 1> makePowers()
+constexpr std::array<Extended, kMaxDecimals + 1> makePowers()
 {
-    std::array<long double, kMaxDecimals + 1> p{};
-    long double v = 1.0L;
+    std::array<Extended, kMaxDecimals + 1> p{};
+    Extended v = 1.0L;
     for (auto& x : p) {
         x = v;
         v *= 10.0L;
@@ -39,19 +40,19 @@ constexpr std::array<long double, kMaxDecimals + 1> makePowers()
 
 constexpr auto kPowersOfTen = makePowers();
 
-long double powerOfTen(int n)
+Extended powerOfTen(int n)
 {
     if (n < 0 || n > kMaxDecimals) throw std::out_of_range("número de decimales no admitido");
     return kPowersOfTen[static_cast<size_t>(n)];
 }
 
 // 10^-n as an extended-precision constant (correctly rounded).
-long double inversePowerOfTen(int n) { return 1.0L / powerOfTen(n); }
+Extended inversePowerOfTen(int n) { return 1.0L / powerOfTen(n); }
 
 // x * 10^n + 0.5 narrowed to a double, then floored; fails outside the double range.
 double scaledFloor(double x, int n)
 {
-    const double sum = static_cast<double>(static_cast<long double>(x) * powerOfTen(n) + 0.5L);
+    const double sum = static_cast<double>(static_cast<Extended>(x) * powerOfTen(n) + 0.5L);
     if (!std::isfinite(sum)) throw ArithmeticOverflow();
     return std::floor(sum);
 }
@@ -279,7 +280,7 @@ ArithmeticOverflow::ArithmeticOverflow()
 {
 }
 
-double NarrowChecked(long double value)
+double NarrowChecked(Extended value)
 {
     const double d = static_cast<double>(value);
     if (!std::isfinite(d)) throw ArithmeticOverflow();
@@ -415,12 +416,12 @@ FilterResult FilterNumericKey(char16_t key, const KeyTarget& field, char separat
 
 double RoundToDecimals(double x, int n)
 {
-    return NarrowChecked(static_cast<long double>(scaledFloor(x, n)) * inversePowerOfTen(n));
+    return NarrowChecked(static_cast<Extended>(scaledFloor(x, n)) * inversePowerOfTen(n));
 }
 
 double RoundToDecimalsDividing(double x, int n)
 {
-    return NarrowChecked(static_cast<long double>(scaledFloor(x, n)) / powerOfTen(n));
+    return NarrowChecked(static_cast<Extended>(scaledFloor(x, n)) / powerOfTen(n));
 }
 
 std::string FormatNumber(double x, char separator)

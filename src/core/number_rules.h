@@ -6,6 +6,7 @@
 // any other character to a byte that is never part of a number (see
 // kForeignCharacter), so that positions stay one byte per character.
 #pragma once
+#include "core/extended.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -80,6 +81,6 @@ public:
 
 // Narrows an extended-precision result to the double that is stored; throws
 // ArithmeticOverflow when the result is not a finite double.
-double NarrowChecked(long double value);
+double NarrowChecked(Extended value);
 
 }  // namespace tolvex

@@ -1,4 +1,5 @@
 #include "shared_handler_converter.h"
+#include "core/extended.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -28,7 +29,7 @@ void markGaps(QGridLayout* grid, const std::vector<int>& gaps)
     for (int g : gaps) grid->setRowMinimumHeight(gridRow(gaps, g) - 1, 10);
 }
 
-bool fitsDouble(long double v) { return std::isfinite(static_cast<double>(v)); }
+bool fitsDouble(Extended v) { return std::isfinite(static_cast<double>(v)); }
 
 }  // namespace
 
@@ -159,7 +160,7 @@ double SharedHandlerConverter::readText(const NumericEdit* f)
     throw InvalidText{OutOfRangeDescription(f->text())};
 }
 
-SharedHandlerConverter::Guard SharedHandlerConverter::guardBase(long double) { return Guard::Pass; }
+SharedHandlerConverter::Guard SharedHandlerConverter::guardBase(Extended) { return Guard::Pass; }
 
 bool SharedHandlerConverter::keyDownActivates(const QKeyEvent* event) const { return event->key() == Qt::Key_Delete; }
 
@@ -207,7 +208,7 @@ void SharedHandlerConverter::baseChange(NumericEdit* base)
     spread(b());
 }
 
-void SharedHandlerConverter::spread(long double value)
+void SharedHandlerConverter::spread(Extended value)
 {
     switch (guardBase(value)) {
     case Guard::Stop: return;
@@ -241,7 +242,7 @@ void SharedHandlerConverter::sharedChangeTyping(NumericEdit* x)
     NumericEdit* typed = typing_;
     const SharedUnit* unit = typed && typed != baseField() ? unitOf(typed) : nullptr;
     bool carried = false;
-    long double base = b();
+    Extended base = b();
     if (unit) {
         try {
             const double u = readText(typed);
@@ -262,7 +263,7 @@ void SharedHandlerConverter::sharedChangeTyping(NumericEdit* x)
     else writeText(baseField(), DisplayText(b(), Plain));
 }
 
-void SharedHandlerConverter::carryToBase(long double value)
+void SharedHandlerConverter::carryToBase(Extended value)
 {
     if (fitsDouble(value)) {
         setValue(setup_.base, static_cast<double>(value));

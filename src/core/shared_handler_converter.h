@@ -17,6 +17,7 @@
 
 #include "converter_core.h"
 #include "stored_values.h"
+#include "core/extended.h"
 
 #include <QSize>
 
@@ -35,9 +36,9 @@ struct SharedUnit {
     // Base handler: this field's stored value, computed in extended precision from
     // the window's stored values (the base value and any field written before it in
     // the same run). Unused for the base field and for text copies.
-    std::function<long double(const StoredValues&)> fromBase{};
+    std::function<Extended(const StoredValues&)> fromBase{};
     // Shared handler: the base value from the value typed into this field.
-    std::function<long double(long double)> toBase{};
+    std::function<Extended(Extended)> toBase{};
     // The base handler copies the base field's text into this field as it is.
     bool copiesBaseText = false;
     // Accessible name when the caption alone does not tell the field apart.
@@ -97,7 +98,7 @@ protected:
     };
     // The base handler's guard. `value` may lie beyond the double range: a value
     // carried from another field that no double can hold is offered here first.
-    virtual Guard guardBase(long double value);
+    virtual Guard guardBase(Extended value);
     // A text that does not convert, in either handler. Shows ShowInvalidNumber for
     // ActiveEdit.
     virtual void invalidText();
@@ -134,12 +135,12 @@ private:
     const SharedUnit* unitAtTabPosition(int position) const;
 
     void baseChange(NumericEdit* base);
-    void spread(long double value);
+    void spread(Extended value);
     void writeOthers();
     void sharedChangeTyping(NumericEdit* x);
     void sharedChangeByPosition(NumericEdit* x);
     // Carries a new base value from the shared handler into the base field.
-    void carryToBase(long double value);
+    void carryToBase(Extended value);
     void tooLarge(NumericEdit* x, double shown, const QString& caption);
 
     SharedHandlerSetup setup_;

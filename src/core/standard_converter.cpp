@@ -1,4 +1,5 @@
 #include "standard_converter.h"
+#include "core/extended.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -145,7 +146,7 @@ bool StandardConverter::writeGuarded(NumericEdit* base, NumericEdit* f, const St
 {
     const FieldGuard& guard = setup_.guard;
     try {
-        const long double v = unit.fromBase(stored_);
+        const Extended v = unit.fromBase(stored_);
         if (!(v > guard.limit)) {
             writeFromBase(f, unit);
             return true;

@@ -5,6 +5,7 @@
 
 #include "converter_core.h"
 #include "stored_values.h"
+#include "core/extended.h"
 
 #include <QSize>
 
@@ -20,9 +21,9 @@ struct StandardUnit {
     // The value the base field's handler stores in this field, computed in extended
     // precision from the window's stored values (the base value and any field
     // written before this one). Unused for the base field.
-    std::function<long double(const StoredValues&)> fromBase{};
+    std::function<Extended(const StoredValues&)> fromBase{};
     // The base value that this field's own handler computes from the field's value.
-    std::function<long double(double)> toBase{};
+    std::function<Extended(double)> toBase{};
     Display display = R5;      // how this field is shown
     Display baseDisplay = R5;  // how this field's handler shows the base field
     QString hint{};            // tool tip of the caption

@@ -3,6 +3,7 @@
 #include "number_rules.h"
 #include "numeric_edit.h"
 #include "services.h"
+#include "core/extended.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -123,7 +124,7 @@ public:
     void setValue(int n, double v) { values_.stored[n] = v; }
     // Narrowed as the window stores it; beyond the double range the window's handler
     // stops with a failure report.
-    void store(int n, long double v) { setValue(n, NarrowChecked(v)); }
+    void store(int n, Extended v) { setValue(n, NarrowChecked(v)); }
     double parse(int n)
     {
         const ConvertResult r = ReadText(texts_[n]);
@@ -206,7 +207,7 @@ private:
         fields_.text(n) = text;
         change(n);
     }
-    void writeValue(int n, long double v, Display display)
+    void writeValue(int n, Extended v, Display display)
     {
         fields_.store(n, v);
         write(n, DisplayText(fields_.value(n), display));

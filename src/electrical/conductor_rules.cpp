@@ -1,4 +1,5 @@
 #include "electrical/conductor_rules.h"
+#include "core/extended.h"
 
 namespace tolvex::electrical {
 
@@ -23,15 +24,15 @@ const std::array<Conductor, 15> ConductorTable{{
 ConductorChoice ChooseConductor(double volts, double metres, double amps)
 {
     ConductorChoice choice;
-    const double allowedDrop = static_cast<double>(static_cast<long double>(volts) * 2 * 0.01);
-    const double km = static_cast<double>(static_cast<long double>(metres) * 0.001);
+    const double allowedDrop = static_cast<double>(static_cast<Extended>(volts) * 2 * 0.01);
+    const double km = static_cast<double>(static_cast<Extended>(metres) * 0.001);
     if (km == 0 || amps == 0) {
         choice.outcome = ConductorOutcome::ZeroInput;
         return choice;
     }
     // The largest unit drop allowed; extended precision keeps a tiny product from
     // becoming zero.
-    const long double largestUnitDrop = allowedDrop / (static_cast<long double>(km) * amps);
+    const Extended largestUnitDrop = allowedDrop / (static_cast<Extended>(km) * amps);
     for (const Conductor& c : ConductorTable) {
         if (c.unitDrop > largestUnitDrop) continue;
         if (amps <= c.maxCurrent) {

@@ -1,6 +1,7 @@
 #include "electrical/mesh_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <charconv>
 
@@ -12,8 +13,8 @@ constexpr double kPi = 3.141592653589793;
 
 MeshResult ComputeMesh(double spacingA, double spacingB, int diameterIndex)
 {
-    const long double d = MeshDiameters.at(static_cast<size_t>(diameterIndex));
-    const long double w = BarWeightTable.at(static_cast<size_t>(diameterIndex));
+    const Extended d = MeshDiameters.at(static_cast<size_t>(diameterIndex));
+    const Extended w = BarWeightTable.at(static_cast<size_t>(diameterIndex));
     // (100 / spacing) bars per metre of d² π / 400 cm² each.
     const double a = static_cast<double>(d * (d * (100.0L / spacingA) * 0.0025) * kPi);
     const double b = static_cast<double>(d * (d * (100.0L / spacingB)) * 0.0025 * kPi);

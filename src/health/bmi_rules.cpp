@@ -1,6 +1,7 @@
 #include "bmi_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 
@@ -29,12 +30,12 @@ std::string_view ClassifyBmi(double bmi)
 
 double HeightInMetres(double centimetres)
 {
-    return static_cast<double>(static_cast<long double>(centimetres) * 0.01L);
+    return static_cast<double>(static_cast<Extended>(centimetres) * 0.01L);
 }
 
 double ComputeBmi(double weightKg, double heightMetres)
 {
-    const long double height = heightMetres;
+    const Extended height = heightMetres;
     return RoundToDecimalsDividing(NarrowChecked(weightKg / height / height), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "clinic_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 namespace tolvex::health {
 
@@ -161,12 +162,12 @@ std::optional<size_t> FindAnalyte(std::string_view englishName)
 
 double ConventionalToSi(double conventional, double factor)
 {
-    return RoundToDecimals(NarrowChecked(static_cast<long double>(conventional) * factor), 5);
+    return RoundToDecimals(NarrowChecked(static_cast<Extended>(conventional) * factor), 5);
 }
 
 double SiToConventional(double si, double factor)
 {
-    return RoundToDecimals(NarrowChecked(static_cast<long double>(si) / factor), 5);
+    return RoundToDecimals(NarrowChecked(static_cast<Extended>(si) / factor), 5);
 }
 
 }  // namespace tolvex::health

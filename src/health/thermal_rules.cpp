@@ -1,4 +1,5 @@
 #include "thermal_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 
@@ -50,14 +51,14 @@ std::optional<int> HeatSensation(int temperatureItem, int humidityItem, int wind
 namespace {
 
 // 33 + (10 sqrt(v) + 10.45 - v) (33 - T) (-0.04544), v in m/s.
-long double windChillFormula(long double airTemperature, long double metresPerSecond)
+Extended windChillFormula(Extended airTemperature, Extended metresPerSecond)
 {
     return 33.0L + (10.0L * std::sqrt(metresPerSecond) + 10.45L - metresPerSecond) * (33.0L - airTemperature) *
                        (-0.04544L);
 }
 
 // 8 km/h in m/s.
-constexpr long double kEightKmPerHour = 2.2222222222222223L;
+constexpr Extended kEightKmPerHour = 2.2222222222222223L;
 
 }  // namespace
 
@@ -65,13 +66,13 @@ std::optional<double> WindChill(int temperatureItem, int windItem)
 {
     if (temperatureItem < 0 || temperatureItem >= kColdTemperatureItems) return std::nullopt;
     if (windItem < 0 || windItem >= kColdWindItems) return std::nullopt;
-    const long double airTemperature = 10 - temperatureItem;
+    const Extended airTemperature = 10 - temperatureItem;
     const int kmPerHour = 4 * windItem;
     const double v = static_cast<double>(kmPerHour * 1000.0L * (1.0L / 3600.0L));
     if (v == 0) return static_cast<double>(airTemperature);
     if (windItem == 1) {
         // The formula does not hold at very low wind: halfway between still air and 8 km/h.
-        const long double at8 = windChillFormula(airTemperature, kEightKmPerHour);
+        const Extended at8 = windChillFormula(airTemperature, kEightKmPerHour);
         return static_cast<double>((airTemperature + at8) * 0.5L);
     }
     return static_cast<double>(windChillFormula(airTemperature, v));

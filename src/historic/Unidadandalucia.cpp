@@ -6,6 +6,7 @@
 
 #include "core/cell_grid.h"
 #include "core/widgets.h"
+#include "core/extended.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -311,7 +312,7 @@ void TFormAndalucia::BaseChange(const Set& set, NumericEdit* changed)
     double base = v;
     if (set.bases.size() > 1) {
         // Linked fields: the changed one gives the base, the others follow in order.
-        long double factor = 1.0L;
+        Extended factor = 1.0L;
         for (const auto& b : set.bases)
             if (b.field == changed->number()) factor = b.factor;
         base = NarrowChecked(v * factor);
@@ -368,7 +369,7 @@ void TFormAndalucia::CellEdited(const Set& set, int row, int column, const QStri
     }
     if (set.number == 1 ? MetreFieldTyped : SetPropagating[static_cast<size_t>(set.number)]) return;
 
-    const double base = NarrowChecked(static_cast<long double>(readNumber(text)) *
+    const double base = NarrowChecked(static_cast<Extended>(readNumber(text)) *
                                       unit.sizes[static_cast<size_t>(row)]);
     NumericEdit* baseField = field(set.bases.front().field);
     if (base > OverflowLimit) {

@@ -3,6 +3,7 @@
 #include "historic_widgets.h"
 #include "valencia_pages.h"
 #include "valencia_rules.h"
+#include "core/extended.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -212,7 +213,7 @@ void TFormValencia::unitChange(const Group& group, NumericEdit* changed)
             ShowInvalidNumber(activeEdit());
             return;
         }
-        setValue(group.baseField, NarrowChecked(static_cast<long double>(r.value) * u.size));
+        setValue(group.baseField, NarrowChecked(static_cast<Extended>(r.value) * u.size));
         break;
     }
     NumericEdit* base = field(group.baseField);

@@ -1,6 +1,7 @@
 #include "andalucia_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,7 @@ namespace {
 // (m), the fanega of land (m²), the moyo (litres), the cántara of oil (litres) and
 // the fanega of grain (litres).
 struct ProvinceMeasures {
-    long double vara, landFanega, moyo, oilCantara, grainFanega;
+    Extended vara, landFanega, moyo, oilCantara, grainFanega;
 };
 
 constexpr ProvinceMeasures kMeasures[kProvinceCount] = {
@@ -28,13 +29,13 @@ constexpr ProvinceMeasures kMeasures[kProvinceCount] = {
     {0.835905L, 5944.7248L, 250.56L, 12.563L, 54.7L},     // Sevilla
 };
 
-constexpr long double kLegua = 5572.699L;
-constexpr long double kTonelada = 920.186L;
-constexpr long double kLibra = kTonelada / 2000.0L;
-constexpr long double kTahulla = 1118.2336L;  // a measure of irrigated land, known only in Almería
+constexpr Extended kLegua = 5572.699L;
+constexpr Extended kTonelada = 920.186L;
+constexpr Extended kLibra = kTonelada / 2000.0L;
+constexpr Extended kTahulla = 1118.2336L;  // a measure of irrigated land, known only in Almería
 
 // A unit's size in every province; 0 marks a province where the unit is not defined.
-using SizeRule = std::function<long double(int province, const ProvinceMeasures& m)>;
+using SizeRule = std::function<Extended(int province, const ProvinceMeasures& m)>;
 
 Column column(const char* name, int decimals, const SizeRule& size, int pageDecimals = -1)
 {
@@ -43,7 +44,7 @@ Column column(const char* name, int decimals, const SizeRule& size, int pageDeci
     return c;
 }
 
-SizeRule everywhere(long double size)
+SizeRule everywhere(Extended size)
 {
     return [size](int, const ProvinceMeasures&) { return size; };
 }
@@ -52,18 +53,18 @@ std::vector<Set> makeSets()
 {
     using M = const ProvinceMeasures&;
     const auto vara = [](int, M m) { return m.vara; };
-    const auto varaOver = [](long double n) { return [n](int, M m) { return m.vara / n; }; };
-    const auto moyoOver = [](long double n, long double almeria) {
+    const auto varaOver = [](Extended n) { return [n](int, M m) { return m.vara / n; }; };
+    const auto moyoOver = [](Extended n, Extended almeria) {
         return [n, almeria](int p, M m) { return m.moyo / (p == Almeria ? almeria : n); };
     };
-    const auto grainOver = [](long double n) { return [n](int, M m) { return m.grainFanega / n; }; };
-    const auto oilOver = [](long double n, long double jaen) {
+    const auto grainOver = [](Extended n) { return [n](int, M m) { return m.grainFanega / n; }; };
+    const auto oilOver = [](Extended n, Extended jaen) {
         return [n, jaen](int p, M m) { return m.oilCantara / (p == Jaen ? jaen : n); };
     };
-    const auto landOver = [](long double n) { return [n](int, M m) { return m.landFanega / n; }; };
-    const long double onza = kLibra / 16.0L;
-    const long double adarme = onza / 16.0L;
-    const long double tomin = adarme / 3.0L;
+    const auto landOver = [](Extended n) { return [n](int, M m) { return m.landFanega / n; }; };
+    const Extended onza = kLibra / 16.0L;
+    const Extended adarme = onza / 16.0L;
+    const Extended tomin = adarme / 3.0L;
 
     return {
         {1, Page::LengthWeightCapacity, {{1, "metro:", "1", 1.0L}}, true, "Longitud por provincia",
@@ -78,12 +79,12 @@ std::vector<Set> makeSets()
          {column("Fanega", 6, [](int, M m) { return m.landFanega; }),
           column("Tahulla (1)", 6, [](int p, M) { return p == Almeria ? kTahulla : 0.0L; }),
           column("Vara²", 6, [](int, M m) {
-              return static_cast<long double>(static_cast<double>(m.vara * m.vara));
+              return static_cast<Extended>(static_cast<double>(m.vara * m.vara));
           })}},
         {5, Page::SurfaceVolume, {{5, "metro cúbico:", "1", 1.0L}}, false, "Volumen por provincia",
          {column("Vara³", 6, [](int, M m) {
              const double square = static_cast<double>(m.vara * m.vara);
-             return static_cast<long double>(static_cast<double>(square * m.vara));
+             return static_cast<Extended>(static_cast<double>(square * m.vara));
          })}},
         {6, Page::Length,
          {{6, "metro:", "1", 1.0L}, {7, "centímetro:", "100", 0.01L}, {8, "milímetro:", "1000", 0.001L}}, true,
@@ -162,7 +163,7 @@ std::string FormatExponent(double x, int digits, char separator)
 
 std::string CellText(double base, double size, int decimals, char separator, double e4Above)
 {
-    const double x = NarrowChecked(static_cast<long double>(base) / size);
+    const double x = NarrowChecked(static_cast<Extended>(base) / size);
     if (x > e4Above) return FormatE4(x, separator);
     return FormatNumber(RoundToDecimals(x, decimals), separator);
 }

@@ -3,6 +3,7 @@
 // their cells and the keystroke filter of their fields and grids. Plain C++ with no
 // toolkit types.
 #pragma once
+#include "core/extended.h"
 
 #include <array>
 #include <string>
@@ -23,7 +24,7 @@ struct BaseField {
     int field;               // "Edit<field>"
     const char* caption;
     const char* initialText;
-    long double factor;      // one unit of this field in the set's base unit
+    Extended factor;      // one unit of this field in the set's base unit
 };
 
 struct Column {

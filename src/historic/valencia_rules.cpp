@@ -1,6 +1,7 @@
 #include "valencia_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <map>
@@ -12,10 +13,10 @@ namespace {
 // A vara is 0.906 m. Forward, metres become varas through the rounded reciprocal
 // 1.103752759381898, the factor of the old conversion tables: the values it gives
 // for every length unit are the published ones to the last digit.
-constexpr long double kVaraMetres = 0.906L;
-constexpr long double kMetresToVaras = 1.103752759381898L;
-constexpr long double kSquareVara = 0.820836L;
-constexpr long double kCubicVara = 0.743677416L;
+constexpr Extended kVaraMetres = 0.906L;
+constexpr Extended kMetresToVaras = 1.103752759381898L;
+constexpr Extended kSquareVara = 0.820836L;
+constexpr Extended kCubicVara = 0.743677416L;
 
 std::vector<Group> makeGroups()
 {
@@ -94,7 +95,7 @@ std::vector<Group> makeGroups()
 }
 
 // The thousandths of the smallest unit are counted against 1e9 x 1e-6.
-const long double kThousand = 1e9L * 1e-6L;
+const Extended kThousand = 1e9L * 1e-6L;
 
 std::string line(double count, const char* singular, const char* plural, char separator)
 {
@@ -102,10 +103,10 @@ std::string line(double count, const char* singular, const char* plural, char se
 }
 
 struct Scheme {
-    long double palmos;          // palmos a vara
-    long double cuartos;         // cuartos a palmo
-    long double dedos;           // dedos a vara
-    long double lineas;          // líneas a dedo
+    Extended palmos;          // palmos a vara
+    Extended cuartos;         // cuartos a palmo
+    Extended dedos;           // dedos a vara
+    Extended lineas;          // líneas a dedo
     const char* words[12];       // singular, plural of each of the six lines
 };
 
@@ -113,17 +114,17 @@ struct Scheme {
 // the next larger unit when rounding fills it.
 std::string describeMixed(const Scheme& s, double q, char separator, const std::string& lineBreak)
 {
-    const long double dedosACuarto = s.dedos / (s.palmos * s.cuartos);
+    const Extended dedosACuarto = s.dedos / (s.palmos * s.cuartos);
     double a = std::floor(q);
-    const double c = static_cast<double>((static_cast<long double>(q) - a) * s.palmos);
+    const double c = static_cast<double>((static_cast<Extended>(q) - a) * s.palmos);
     double d = std::floor(c);
-    double f = std::floor(static_cast<double>((static_cast<long double>(c) - d) * s.cuartos));
+    double f = std::floor(static_cast<double>((static_cast<Extended>(c) - d) * s.cuartos));
     double g = static_cast<double>(
         (q - (a + d * (1.0L / s.palmos) + f * (1.0L / (s.palmos * s.cuartos)))) * s.dedos);
     double h = std::floor(g);
-    g = static_cast<double>((static_cast<long double>(g) - h) * s.lineas);
+    g = static_cast<double>((static_cast<Extended>(g) - h) * s.lineas);
     double l = std::floor(g);
-    double m = std::floor(static_cast<double>((static_cast<long double>(g) - l) * kThousand + 0.5L));
+    double m = std::floor(static_cast<double>((static_cast<Extended>(g) - l) * kThousand + 0.5L));
 
     if (m == 1000.0) { m = 0.0; l += 1.0; }
     if (l == static_cast<double>(s.lineas)) { l = 0.0; h += 1.0; }
@@ -166,7 +167,7 @@ std::vector<double> ForwardValues(const Group& group, double base)
         if (known[i]) return values[i];
         const Unit& u = group.units[i];
         const double source = u.source == 0 ? base : self(self, indexOf.at(u.source));
-        values[i] = NarrowChecked(static_cast<long double>(source) * u.factor);
+        values[i] = NarrowChecked(static_cast<Extended>(source) * u.factor);
         known[i] = true;
         return values[i];
     };
@@ -206,11 +207,11 @@ std::string DescribeVolume(double cubicVaras, char separator, const std::string&
 std::string DescribeWeight(double libras, char separator, const std::string& lineBreak)
 {
     double a = std::floor(libras);
-    const double c = static_cast<double>((static_cast<long double>(libras) - a) * 16.0L);
+    const double c = static_cast<double>((static_cast<Extended>(libras) - a) * 16.0L);
     double d = std::floor(c);
-    const double g = static_cast<double>((static_cast<long double>(c) - d) * 4.0L);
+    const double g = static_cast<double>((static_cast<Extended>(c) - d) * 4.0L);
     double f = std::floor(g);
-    double m = std::floor(static_cast<double>((static_cast<long double>(g) - f) * kThousand + 0.5L));
+    double m = std::floor(static_cast<double>((static_cast<Extended>(g) - f) * kThousand + 0.5L));
 
     if (m == 1000.0) { m = 0.0; f += 1.0; }
     if (f == 4.0) { f = 0.0; d += 1.0; }

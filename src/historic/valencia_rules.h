@@ -2,6 +2,7 @@
 // and the texts that write a quantity as a mixed sum of old units. Plain C++ with
 // no toolkit types.
 #pragma once
+#include "core/extended.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ enum class Describer { None, Length, Surface, Volume, Weight };
 struct Unit {
     int field;            // "Edit<field>"
     const char* label;
-    long double size;     // one unit in the group's base unit
+    Extended size;     // one unit in the group's base unit
     int source;           // the field whose value the forward chain starts from; 0 = the base
-    long double factor;   // forward value = source value x factor
+    Extended factor;   // forward value = source value x factor
 };
 
 struct Group {

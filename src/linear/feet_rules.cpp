@@ -3,6 +3,7 @@
 #include "fraction_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <limits>
@@ -11,20 +12,20 @@ namespace tolvex::linear {
 
 namespace {
 
-constexpr long double kHundredThousandth = 0.00001L;
+constexpr Extended kHundredThousandth = 0.00001L;
 // Absorbs the representation error of a length just below a whole foot.
-constexpr long double kWholeFootSlack = 0.000000001L;
+constexpr Extended kWholeFootSlack = 0.000000001L;
 // Keeps a measure the step buttons start from clear of the step below.
-constexpr long double kStepSlack = 0.00001L;
+constexpr Extended kStepSlack = 0.00001L;
 
-long double fractionOf(std::int32_t numerator, std::int32_t denominator)
+Extended fractionOf(std::int32_t numerator, std::int32_t denominator)
 {
-    return numerator / static_cast<long double>(denominator != 0 ? denominator : 1);
+    return numerator / static_cast<Extended>(denominator != 0 ? denominator : 1);
 }
 
 }  // namespace
 
-long double CentimetresPer(MetricUnit unit)
+Extended CentimetresPer(MetricUnit unit)
 {
     switch (unit) {
     case MetricUnit::Metre: return 100;
@@ -34,7 +35,7 @@ long double CentimetresPer(MetricUnit unit)
     return 1;
 }
 
-long double PerCentimetre(MetricUnit unit)
+Extended PerCentimetre(MetricUnit unit)
 {
     switch (unit) {
     case MetricUnit::Metre: return 0.01L;
@@ -44,7 +45,7 @@ long double PerCentimetre(MetricUnit unit)
     return 1;
 }
 
-long double RescaleFactor(MetricUnit from, MetricUnit to)
+Extended RescaleFactor(MetricUnit from, MetricUnit to)
 {
     if (from == to) return 1;
     if (from == MetricUnit::Metre) return to == MetricUnit::Centimetre ? 100 : 1000;
@@ -74,7 +75,7 @@ std::optional<FeetAndInches> WholeInchesOf(double centimetres)
     const double feet = FeetOf(centimetres);
     const std::optional<std::int64_t> wholeFeet = FloorToInt64(feet);
     if (!wholeFeet) return std::nullopt;
-    const std::optional<std::int64_t> inches = FloorToInt64((feet - static_cast<long double>(*wholeFeet)) * 12);
+    const std::optional<std::int64_t> inches = FloorToInt64((feet - static_cast<Extended>(*wholeFeet)) * 12);
     if (!inches) return std::nullopt;
     return FeetAndInches{std::floor(feet), *inches, 0, 1};
 }
@@ -86,21 +87,21 @@ std::optional<FeetAndInches> SnapToFeetFraction(double centimetres, int step)
     if (!wholeFeet) return std::nullopt;
     FeetAndInches result;
     result.feet = std::floor(feet);
-    result.inches = static_cast<std::int64_t>(std::floor((feet - static_cast<long double>(result.feet)) * 12));
+    result.inches = static_cast<std::int64_t>(std::floor((feet - static_cast<Extended>(result.feet)) * 12));
 
     // The part of an inch left over, and the nearest whole number of steps in it.
     const double rest = static_cast<double>(centimetres * kInchesPerCentimetre - result.feet * 12.0L -
-                                            static_cast<long double>(result.inches));
-    const long double steps = std::floor(step * static_cast<long double>(rest) + 0.5L);
+                                            static_cast<Extended>(result.inches));
+    const Extended steps = std::floor(step * static_cast<Extended>(rest) + 0.5L);
     if (!(steps >= std::numeric_limits<std::int32_t>::min() && steps <= std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     // Far from zero the feet, a double, hold the length only to many inches, and the
     // rest then lies outside one inch: move those whole inches into the inches and
     // twelve inches into the feet, so that the fraction stays between 0 and 1.
     if (steps < 0 || steps > step) {
-        const long double carry = std::floor(steps / step);
-        const long double inches = static_cast<long double>(result.inches) + carry;
-        const long double feetCarry = std::floor(inches / 12);
+        const Extended carry = std::floor(steps / step);
+        const Extended inches = static_cast<Extended>(result.inches) + carry;
+        const Extended feetCarry = std::floor(inches / 12);
         result.inches = static_cast<std::int64_t>(inches - feetCarry * 12);
         result.feet = static_cast<double>(result.feet + feetCarry);
         result.numerator = static_cast<std::int32_t>(steps - carry * step);
@@ -125,7 +126,7 @@ std::optional<FeetAndInches> SnapToFeetFraction(double centimetres, int step)
 double StepCentimetres(const FeetAndInches& measure, int precision, int direction)
 {
     const double here = NarrowChecked(
-        (fractionOf(measure.numerator, measure.denominator) + static_cast<long double>(measure.inches)) *
+        (fractionOf(measure.numerator, measure.denominator) + static_cast<Extended>(measure.inches)) *
             kCentimetresPerInch +
         measure.feet * kCentimetresPerFoot + kStepSlack);
     double centimetres = NarrowChecked(here + direction * (kCentimetresPerInch / (precision != 0 ? precision : 1)));

@@ -3,6 +3,7 @@
 // to the nearest step of 1/2 to 1/64 inch with the carries into inches and feet,
 // the step buttons and the change of metric unit. Plain C++ with no toolkit types.
 #pragma once
+#include "core/extended.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,16 +12,16 @@ namespace tolvex::linear {
 
 enum class MetricUnit { Metre = 1, Centimetre = 2, Millimetre = 3 };
 
-inline constexpr long double kCentimetresPerFoot = 30.48L;
-inline constexpr long double kCentimetresPerInch = 2.54L;
-inline constexpr long double kFeetPerCentimetre = 1.0L / 30.48L;
-inline constexpr long double kInchesPerCentimetre = 1.0L / 2.54L;
+inline constexpr Extended kCentimetresPerFoot = 30.48L;
+inline constexpr Extended kCentimetresPerInch = 2.54L;
+inline constexpr Extended kFeetPerCentimetre = 1.0L / 30.48L;
+inline constexpr Extended kInchesPerCentimetre = 1.0L / 2.54L;
 
 // Centimetres in one unit (100, 1, 0.1) and units in one centimetre (0.01, 1, 10).
-long double CentimetresPer(MetricUnit unit);
-long double PerCentimetre(MetricUnit unit);
+Extended CentimetresPer(MetricUnit unit);
+Extended PerCentimetre(MetricUnit unit);
 // The factor from one unit to another: 100, 1000, 10, 0.01, 0.001, 0.1 or 1.
-long double RescaleFactor(MetricUnit from, MetricUnit to);
+Extended RescaleFactor(MetricUnit from, MetricUnit to);
 // A value in `from` written in `to`, unrounded. Throws ArithmeticOverflow beyond
 // the double range.
 double Rescale(double value, MetricUnit from, MetricUnit to);

@@ -1,6 +1,7 @@
 #include "fraction_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <limits>
@@ -9,10 +10,10 @@ namespace tolvex::linear {
 
 namespace {
 
-constexpr long double kTenThousandth = 0.0001L;
-constexpr long double kHundredThousandth = 0.00001L;
+constexpr Extended kTenThousandth = 0.0001L;
+constexpr Extended kHundredThousandth = 0.00001L;
 // Absorbs the representation error of a length just below a whole inch.
-constexpr long double kWholeInchSlack = 0.0000001L;
+constexpr Extended kWholeInchSlack = 0.0000001L;
 
 bool isWholeNumberText(std::string_view text)
 {
@@ -65,16 +66,16 @@ std::int32_t ReadSmallWholeNumber(std::string_view text, std::int32_t fallback)
     return static_cast<std::int32_t>(*v);
 }
 
-std::optional<std::int64_t> FloorToInt64(long double x)
+std::optional<std::int64_t> FloorToInt64(Extended x)
 {
-    const long double f = std::floor(x);
+    const Extended f = std::floor(x);
     // -2^63 and 2^63 are exact in extended precision.
-    constexpr long double lowest = -9223372036854775808.0L;
+    constexpr Extended lowest = -9223372036854775808.0L;
     if (!(f >= lowest && f < -lowest)) return std::nullopt;
     return static_cast<std::int64_t>(f);
 }
 
-double RoundToTenThousandths(long double x)
+double RoundToTenThousandths(Extended x)
 {
     return NarrowChecked(std::floor(x * 10000 + 0.5L) * kTenThousandth);
 }
@@ -89,9 +90,9 @@ void ReduceByHalves(std::int32_t& numerator, std::int32_t& denominator)
 
 double FractionToMillimetres(const InchFraction& inches)
 {
-    const long double denominator = inches.denominator != 0 ? inches.denominator : 1;
+    const Extended denominator = inches.denominator != 0 ? inches.denominator : 1;
     const double millimetres =
-        NarrowChecked((inches.numerator / denominator + static_cast<long double>(inches.whole)) * kMillimetresPerInch);
+        NarrowChecked((inches.numerator / denominator + static_cast<Extended>(inches.whole)) * kMillimetresPerInch);
     return RoundToTenThousandths(millimetres);
 }
 
@@ -102,7 +103,7 @@ double DecimalInchesToMillimetres(double inches)
 
 std::optional<double> DecimalModeMillimetres(double inches)
 {
-    const long double millimetres = inches * kMillimetresPerInch;
+    const Extended millimetres = inches * kMillimetresPerInch;
     if (millimetres > kInchProductLimit) return std::nullopt;
     return RoundToTenThousandths(millimetres);
 }
@@ -119,20 +120,20 @@ std::optional<InchFraction> SnapToInchFraction(double millimetres, int step)
 
     // Half a step, and what is left over the whole inches, in millimetres.
     const double half = static_cast<double>(kMillimetresPerInch / step * 0.5L);
-    const double rest = static_cast<double>(millimetres - static_cast<long double>(*whole) * kMillimetresPerInch);
+    const double rest = static_cast<double>(millimetres - static_cast<Extended>(*whole) * kMillimetresPerInch);
 
     InchFraction result{*whole, 0, 1};
     if (!(rest >= 0 && rest < half)) {
         // The nearest whole number of steps.
-        const long double steps = std::floor(rest * 0.5L / half + 0.5L);
+        const Extended steps = std::floor(rest * 0.5L / half + 0.5L);
         if (!(steps >= std::numeric_limits<std::int32_t>::min() && steps <= std::numeric_limits<std::int32_t>::max()))
             return std::nullopt;
         // Far from zero the whole inches taken from the reciprocal of 25.4 can be off by
         // whole inches, and the rest then lies outside one inch: move those inches into
         // the whole inches, so that the fraction stays between 0 and 1.
-        const long double carry = std::floor(steps / step);
+        const Extended carry = std::floor(steps / step);
         if (steps < 0 || steps > step) {
-            const long double moved = static_cast<long double>(*whole) + carry;
+            const Extended moved = static_cast<Extended>(*whole) + carry;
             if (!(moved >= -9223372036854775808.0L && moved < 9223372036854775808.0L)) return std::nullopt;
             result.whole = static_cast<std::int64_t>(moved);
             result.numerator = static_cast<std::int32_t>(steps - carry * step);
@@ -153,9 +154,9 @@ std::optional<InchFraction> SnapToInchFraction(double millimetres, int step)
 
 double StepInchMillimetres(const InchFraction& inches, int step, int direction)
 {
-    const long double denominator = inches.denominator != 0 ? inches.denominator : 1;
+    const Extended denominator = inches.denominator != 0 ? inches.denominator : 1;
     const double here =
-        NarrowChecked((inches.numerator / denominator + static_cast<long double>(inches.whole)) * kMillimetresPerInch);
+        NarrowChecked((inches.numerator / denominator + static_cast<Extended>(inches.whole)) * kMillimetresPerInch);
     double millimetres = NarrowChecked(here + direction * (kMillimetresPerInch / step));
     if (direction < 0 && millimetres < 0) millimetres = 0;
     return RoundToTenThousandths(millimetres);

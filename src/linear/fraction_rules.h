@@ -4,6 +4,7 @@
 // measure. Plain C++ with no toolkit types. Products run in extended precision
 // and are narrowed to doubles where a value is kept.
 #pragma once
+#include "core/extended.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +12,8 @@
 
 namespace tolvex::linear {
 
-inline constexpr long double kMillimetresPerInch = 25.4L;
-inline constexpr long double kInchesPerMillimetre = 0.0393700787401574825L;
+inline constexpr Extended kMillimetresPerInch = 25.4L;
+inline constexpr Extended kInchesPerMillimetre = 0.0393700787401574825L;
 
 // A text that is an optional "+" or "-" followed by one or more decimal digits and
 // nothing else, as a 64-bit integer. Empty or other texts give `fallback`; a text
@@ -23,11 +24,11 @@ std::optional<std::int64_t> ReadWholeNumber(std::string_view text, std::int64_t 
 std::int32_t ReadSmallWholeNumber(std::string_view text, std::int32_t fallback);
 
 // floor(x), when it fits a signed 64-bit integer.
-std::optional<std::int64_t> FloorToInt64(long double x);
+std::optional<std::int64_t> FloorToInt64(Extended x);
 
 // floor(x * 10000 + 0.5) * 0.0001: the millimetres shown, to four decimals.
 // Throws ArithmeticOverflow when the result leaves the double range.
-double RoundToTenThousandths(long double x);
+double RoundToTenThousandths(Extended x);
 
 // Halves numerator and denominator while the numerator is even and not 0.
 void ReduceByHalves(std::int32_t& numerator, std::int32_t& denominator);

@@ -1,16 +1,17 @@
 #include "graphic_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 
 namespace tolvex::linear {
 
 namespace {
-constexpr long double kSeventyFifth = 1.0L / 75.0L;
+constexpr Extended kSeventyFifth = 1.0L / 75.0L;
 }
 
-long double TwipsFrom(GraphicUnit unit, double value)
+Extended TwipsFrom(GraphicUnit unit, double value)
 {
-    const long double v = value;
+    const Extended v = value;
     switch (unit) {
     case GraphicUnit::Twip: return v;
     case GraphicUnit::Pixel: return v * 15;
@@ -23,9 +24,9 @@ long double TwipsFrom(GraphicUnit unit, double value)
     return v;
 }
 
-long double FromTwips(GraphicUnit unit, double twips)
+Extended FromTwips(GraphicUnit unit, double twips)
 {
-    const long double t = twips;
+    const Extended t = twips;
     switch (unit) {
     case GraphicUnit::Twip: return t;
     case GraphicUnit::Pixel: return t * kFifteenth;
@@ -46,7 +47,7 @@ int DecimalsShown(GraphicUnit unit)
 double SliderPixels(int position, double pixelsPerInch, int screenWidth)
 {
     if (pixelsPerInch <= 0 || screenWidth <= 0) return 0;
-    const long double pixels = static_cast<long double>(position) * 96 * kSeventyFifth * 96 / pixelsPerInch * 800 /
+    const Extended pixels = static_cast<Extended>(position) * 96 * kSeventyFifth * 96 / pixelsPerInch * 800 /
                                screenWidth;
     return static_cast<double>(std::trunc(pixels));
 }

@@ -1,6 +1,7 @@
 #include "length_units.h"
 
 #include "core/converter_core.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -10,16 +11,16 @@ constexpr Display D6 = Rounded(6);
 constexpr Display D7 = Rounded(7);
 
 // Held in extended precision.
-constexpr long double kTenth = 0.1L;
-constexpr long double kHundredth = 0.01L;
-constexpr long double kThousandth = 0.001L;
-constexpr long double kHundredThousandth = 0.00001L;
-constexpr long double kSixth = 1.0L / 6.0L;
-constexpr long double kSeventySecond = 1.0L / 72.0L;
-constexpr long double kEleventh = 1.0L / 11.0L;
-constexpr long double kEightHundredEightieth = 1.0L / 880.0L;
-constexpr long double kSixThousandEightieth = 1.0L / 6080.0L;
-constexpr long double kFathomsPerCentimetre = 1.0L / 182.88L;
+constexpr Extended kTenth = 0.1L;
+constexpr Extended kHundredth = 0.01L;
+constexpr Extended kThousandth = 0.001L;
+constexpr Extended kHundredThousandth = 0.00001L;
+constexpr Extended kSixth = 1.0L / 6.0L;
+constexpr Extended kSeventySecond = 1.0L / 72.0L;
+constexpr Extended kEleventh = 1.0L / 11.0L;
+constexpr Extended kEightHundredEightieth = 1.0L / 880.0L;
+constexpr Extended kSixThousandEightieth = 1.0L / 6080.0L;
+constexpr Extended kFathomsPerCentimetre = 1.0L / 182.88L;
 
 // The nautical mile of this window: 6080 feet, 1013 1/3 fathoms.
 const QString kNauticalMileInFathoms = QStringLiteral("1013,33333");

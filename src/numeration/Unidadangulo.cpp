@@ -2,6 +2,7 @@
 
 #include "angle_rules.h"
 #include "angle_units.h"
+#include "core/extended.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -229,8 +230,8 @@ void TFormAngulo::Edit2Change()
 
     // The radians hub may have written the degrees back: what it wrote is current.
     const double degrees = value(2);
-    if (activeEdit() != field(3)) writeValue(field(3), static_cast<long double>(degrees) * 60, D6);
-    if (activeEdit() != field(4)) writeValue(field(4), static_cast<long double>(degrees) * 3600, D6);
+    if (activeEdit() != field(3)) writeValue(field(3), static_cast<Extended>(degrees) * 60, D6);
+    if (activeEdit() != field(4)) writeValue(field(4), static_cast<Extended>(degrees) * 3600, D6);
 
     const DmsSplit split = SplitDegrees(degrees);
     if (activeEdit() != field(10)) writeValue(field(10), split.seconds, D5);
@@ -251,7 +252,7 @@ void TFormAngulo::RadiansUnitChange(NumericEdit* f)
     if (!GuardAndRead(f)) return;
     if (activeEdit() == field(1) || RadiansBusy) return;
     const double v = value(f);
-    long double radians = 0;
+    Extended radians = 0;
     switch (f->number()) {
     case 5: radians = RadiansFromGon(v); break;
     case 6: radians = RadiansFromTurns(v); break;

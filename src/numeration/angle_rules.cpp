@@ -1,25 +1,26 @@
 #include "angle_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 
 namespace tolvex::angles {
 
-long double DegreesFromRadians(double radians) { return static_cast<long double>(radians) * 180 * kInversePi; }
-long double RadiansFromDegrees(double degrees) { return static_cast<long double>(degrees) * kPi * kInverse180; }
-long double GonFromRadians(double radians) { return static_cast<long double>(radians) * 200 * kInversePi; }
-long double TurnsFromRadians(double radians) { return static_cast<long double>(radians) * 0.5L * kInversePi; }
-long double RightAnglesFromRadians(double radians) { return static_cast<long double>(radians) * kInversePi * 2; }
-long double RadiansFromGon(double gon) { return static_cast<long double>(gon) * 0.005L * kPi; }
-long double RadiansFromTurns(double turns) { return static_cast<long double>(turns) * 2 * kPi; }
-long double RadiansFromRightAngles(double right) { return static_cast<long double>(right) * kPi * 0.5L; }
-long double DegreesFromMinutes(double minutes) { return static_cast<long double>(minutes) * kInverse60; }
-long double DegreesFromSeconds(double seconds) { return static_cast<long double>(seconds) * kInverse3600; }
+Extended DegreesFromRadians(double radians) { return static_cast<Extended>(radians) * 180 * kInversePi; }
+Extended RadiansFromDegrees(double degrees) { return static_cast<Extended>(degrees) * kPi * kInverse180; }
+Extended GonFromRadians(double radians) { return static_cast<Extended>(radians) * 200 * kInversePi; }
+Extended TurnsFromRadians(double radians) { return static_cast<Extended>(radians) * 0.5L * kInversePi; }
+Extended RightAnglesFromRadians(double radians) { return static_cast<Extended>(radians) * kInversePi * 2; }
+Extended RadiansFromGon(double gon) { return static_cast<Extended>(gon) * 0.005L * kPi; }
+Extended RadiansFromTurns(double turns) { return static_cast<Extended>(turns) * 2 * kPi; }
+Extended RadiansFromRightAngles(double right) { return static_cast<Extended>(right) * kPi * 0.5L; }
+Extended DegreesFromMinutes(double minutes) { return static_cast<Extended>(minutes) * kInverse60; }
+Extended DegreesFromSeconds(double seconds) { return static_cast<Extended>(seconds) * kInverse3600; }
 
 namespace {
 
-long double powerOfTen(int n)
+Extended powerOfTen(int n)
 {
-    long double p = 1;
+    Extended p = 1;
     for (int i = 0; i < n; ++i) p *= 10;
     return p;
 }
@@ -33,15 +34,15 @@ DmsSplit SplitDegrees(double degrees, int secondsDecimals)
     const double fraction = degrees - whole;  // exact, in [0, 1)
     // The whole fraction counted in units of the last shown decimal of a second,
     // rounded once; minutes and seconds are then exact parts of that count.
-    const long double unitsPerSecond = powerOfTen(secondsDecimals);
-    const long double unitsPerMinute = 60 * unitsPerSecond;
-    const long double unitsPerDegree = 3600 * unitsPerSecond;
-    const long double units = std::floor(static_cast<long double>(fraction) * unitsPerDegree + 0.5L);
+    const Extended unitsPerSecond = powerOfTen(secondsDecimals);
+    const Extended unitsPerMinute = 60 * unitsPerSecond;
+    const Extended unitsPerDegree = 3600 * unitsPerSecond;
+    const Extended units = std::floor(static_cast<Extended>(fraction) * unitsPerDegree + 0.5L);
     DmsSplit split;
-    const long double carry = std::floor(units / unitsPerDegree);
-    const long double inDegree = units - carry * unitsPerDegree;
-    const long double minutes = std::floor(inDegree / unitsPerMinute);
-    const long double secondUnits = inDegree - minutes * unitsPerMinute;
+    const Extended carry = std::floor(units / unitsPerDegree);
+    const Extended inDegree = units - carry * unitsPerDegree;
+    const Extended minutes = std::floor(inDegree / unitsPerMinute);
+    const Extended secondUnits = inDegree - minutes * unitsPerMinute;
     split.degrees = whole + static_cast<double>(carry);
     split.minutes = static_cast<double>(minutes);
     split.seconds = static_cast<double>(secondUnits / unitsPerSecond);
@@ -71,26 +72,26 @@ DmsSplit CarrySeconds(double wholeDegrees, double minutes, double seconds)
     return carried;
 }
 
-long double DegreesFromSplit(double wholeDegrees, double minutes, double seconds)
+Extended DegreesFromSplit(double wholeDegrees, double minutes, double seconds)
 {
-    return static_cast<long double>(seconds) * kInverse3600 +
-           (static_cast<long double>(minutes) * kInverse60 + static_cast<long double>(wholeDegrees));
+    return static_cast<Extended>(seconds) * kInverse3600 +
+           (static_cast<Extended>(minutes) * kInverse60 + static_cast<Extended>(wholeDegrees));
 }
 
-long double DegreesFromSplitSeconds(double wholeDegrees, double minutes, double seconds)
+Extended DegreesFromSplitSeconds(double wholeDegrees, double minutes, double seconds)
 {
-    return static_cast<long double>(minutes) * kInverse60 + static_cast<long double>(wholeDegrees) +
-           static_cast<long double>(seconds) * kInverse3600;
+    return static_cast<Extended>(minutes) * kInverse60 + static_cast<Extended>(wholeDegrees) +
+           static_cast<Extended>(seconds) * kInverse3600;
 }
 
 int PieDegrees(double degrees)
 {
     if (!std::isfinite(degrees) || degrees <= 0) return 0;
-    long double d = degrees;
+    Extended d = degrees;
     // Rounded to a millionth of a degree first, so that a whole turn that the
     // conversions leave a hair below 360 still shows as a whole turn.
     if (d < 1e12L) d = std::floor(d * 1000000.0L + 0.5L) / 1000000.0L;
-    const long double rest = std::fmod(d, 360.0L);
+    const Extended rest = std::fmod(d, 360.0L);
     const int shown = static_cast<int>(rest);
     return shown >= 0 && shown < 360 ? shown : 0;
 }

@@ -2,27 +2,28 @@
 // the angle window, and the split of a degree value into whole degrees, minutes
 // and seconds with its carries. Plain C++ with no toolkit types.
 #pragma once
+#include "core/extended.h"
 
 namespace tolvex::angles {
 
 // The constants of the window, held in extended precision.
-inline constexpr long double kPi = 3.141592653589793L;
-inline constexpr long double kInversePi = 0.31830988618379068395L;
-inline constexpr long double kInverse180 = 1.0L / 180.0L;
-inline constexpr long double kInverse60 = 1.0L / 60.0L;
-inline constexpr long double kInverse3600 = 1.0L / 3600.0L;
+inline constexpr Extended kPi = 3.141592653589793L;
+inline constexpr Extended kInversePi = 0.31830988618379068395L;
+inline constexpr Extended kInverse180 = 1.0L / 180.0L;
+inline constexpr Extended kInverse60 = 1.0L / 60.0L;
+inline constexpr Extended kInverse3600 = 1.0L / 3600.0L;
 
 // The products of the window, evaluated left to right in extended precision.
-long double DegreesFromRadians(double radians);   // radians × 180 × (1/π)
-long double RadiansFromDegrees(double degrees);   // degrees × π × (1/180)
-long double GonFromRadians(double radians);       // radians × 200 × (1/π)
-long double TurnsFromRadians(double radians);     // radians × 0.5 × (1/π)
-long double RightAnglesFromRadians(double radians);  // radians × (1/π) × 2
-long double RadiansFromGon(double gon);           // gon × 0.005 × π
-long double RadiansFromTurns(double turns);       // turns × 2 × π
-long double RadiansFromRightAngles(double right); // right angles × π × 0.5
-long double DegreesFromMinutes(double minutes);   // minutes × (1/60)
-long double DegreesFromSeconds(double seconds);   // seconds × (1/3600)
+Extended DegreesFromRadians(double radians);   // radians × 180 × (1/π)
+Extended RadiansFromDegrees(double degrees);   // degrees × π × (1/180)
+Extended GonFromRadians(double radians);       // radians × 200 × (1/π)
+Extended TurnsFromRadians(double radians);     // radians × 0.5 × (1/π)
+Extended RightAnglesFromRadians(double radians);  // radians × (1/π) × 2
+Extended RadiansFromGon(double gon);           // gon × 0.005 × π
+Extended RadiansFromTurns(double turns);       // turns × 2 × π
+Extended RadiansFromRightAngles(double right); // right angles × π × 0.5
+Extended DegreesFromMinutes(double minutes);   // minutes × (1/60)
+Extended DegreesFromSeconds(double seconds);   // seconds × (1/3600)
 
 // An angle as whole degrees, whole minutes (0 to 59) and seconds (below 60).
 struct DmsSplit {
@@ -45,9 +46,9 @@ DmsSplit CarrySeconds(double wholeDegrees, double minutes, double seconds);
 
 // The degrees of a split as the whole-degrees and minutes fields compute them:
 // seconds × (1/3600) + (minutes × (1/60) + whole degrees).
-long double DegreesFromSplit(double wholeDegrees, double minutes, double seconds);
+Extended DegreesFromSplit(double wholeDegrees, double minutes, double seconds);
 // As the seconds field computes them: minutes × (1/60) + whole degrees + seconds × (1/3600).
-long double DegreesFromSplitSeconds(double wholeDegrees, double minutes, double seconds);
+Extended DegreesFromSplitSeconds(double wholeDegrees, double minutes, double seconds);
 
 // The whole degrees that the pie indicator shows, from 0 to 359: a full turn
 // (360°, 720°, ...) shows 0. Values below zero show 0.

@@ -1,4 +1,5 @@
 #include "prefix_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -9,8 +10,8 @@ constexpr int kUnit = 21;
 // A prefix by its power of ten: each way is a multiplication by a power of ten
 // held in extended precision, never a division, so that small submultiples keep
 // their digits.
-StandardUnit prefixUnit(int number, const char* caption, int column, int row, long double toUnit,
-                        long double fromUnit)
+StandardUnit prefixUnit(int number, const char* caption, int column, int row, Extended toUnit,
+                        Extended fromUnit)
 {
     return {.place = {.number = number, .caption = QString::fromUtf8(caption), .column = column, .row = row},
             .fromBase = [fromUnit](const StoredValues& s) { return s.b() * fromUnit; },
@@ -28,7 +29,7 @@ StandardConverterSetup PrefixUnits()
     s.units = {
         {.place = {.number = kUnit, .caption = QStringLiteral("unidad"), .column = 0, .row = 10,
                    .colour = colours::blue},
-         .toBase = [](double v) { return static_cast<long double>(v); },
+         .toBase = [](double v) { return static_cast<Extended>(v); },
          .display = Plain, .baseDisplay = Plain},
         prefixUnit(1, "yotta [Y]", 0, 0, 1e24L, 1e-24L),
         prefixUnit(2, "zetta [Z]", 0, 1, 1e21L, 1e-21L),

@@ -2,6 +2,7 @@
 
 #include "angle_rules.h"
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <limits>
@@ -14,7 +15,7 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kThreeHalvesPi = 4.71238898038469;
 constexpr double kPiDouble = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr long double kTwoOverPi = 0.63661977236758134308L;
+constexpr Extended kTwoOverPi = 0.63661977236758134308L;
 // Far beyond any drawing; keeps pixel arithmetic in range near the asymptotes.
 constexpr double kMaxPixels = 1000000.0;
 
@@ -38,14 +39,14 @@ double inTurn(double radians)
 
 double AngleFromParts(double degrees, double minutes, double seconds)
 {
-    const long double total = static_cast<long double>(minutes) * angles::kInverse60 + degrees +
-                              static_cast<long double>(seconds) * angles::kInverse3600;
+    const Extended total = static_cast<Extended>(minutes) * angles::kInverse60 + degrees +
+                              static_cast<Extended>(seconds) * angles::kInverse3600;
     return static_cast<double>(total * angles::kPi * angles::kInverse180);
 }
 
 Sexagesimal SexagesimalOf(double radians)
 {
-    const long double t = static_cast<long double>(radians) * 90 * kTwoOverPi;
+    const Extended t = static_cast<Extended>(radians) * 90 * kTwoOverPi;
     if (!std::isfinite(static_cast<double>(t))) return {0, 0, 0, false};
     Sexagesimal s;
     // From 2^53 degrees on a double holds no fraction of a degree, and what the
@@ -55,8 +56,8 @@ Sexagesimal SexagesimalOf(double radians)
         s.degrees = static_cast<double>(std::floor(t));
         return s;
     }
-    const long double degrees = std::floor(t);
-    const long double minutes = std::floor((t - degrees) * 60);
+    const Extended degrees = std::floor(t);
+    const Extended minutes = std::floor((t - degrees) * 60);
     s.degrees = static_cast<double>(degrees);
     s.minutes = static_cast<double>(minutes);
     s.seconds = RoundToDecimals(static_cast<double>(((t - degrees) * 60 - minutes) * 60), 2);
@@ -74,7 +75,7 @@ Sexagesimal SexagesimalOf(double radians)
 Inverse AngleFromFunction(Function f, double x)
 {
     const auto fail = [](InverseFailure failure) { return Inverse{0, failure}; };
-    const auto reciprocalOfNext = [x] { return static_cast<double>(1.0L / (static_cast<long double>(x) + 1)); };
+    const auto reciprocalOfNext = [x] { return static_cast<double>(1.0L / (static_cast<Extended>(x) + 1)); };
     switch (f) {
     case Sin:
         if (x < -1 || x > 1) return fail(InverseFailure::SinRange);

@@ -1,6 +1,7 @@
 #include "U_caudal.h"
 
 #include "flow_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -16,7 +17,7 @@ TFormCaudal::TFormCaudal(QWidget* owner) : SharedHandlerConverter(owner, FlowUni
     for (NumericEdit* f : unitFields()) f->setMaxLength(310);
 }
 
-SharedHandlerConverter::Guard TFormCaudal::guardBase(long double litresPerSecond)
+SharedHandlerConverter::Guard TFormCaudal::guardBase(Extended litresPerSecond)
 {
     if (!(litresPerSecond > kLargestFlow)) return Guard::Pass;
     return startAgainFromOne(QStringLiteral("Probemos con un número más chico..."));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/shared_handler_converter.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -13,7 +14,7 @@ public:
     explicit TFormCaudal(QWidget* owner = nullptr);
 
 protected:
-    Guard guardBase(long double litresPerSecond) override;
+    Guard guardBase(Extended litresPerSecond) override;
 };
 
 }  // namespace tolvex

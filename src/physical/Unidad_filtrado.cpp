@@ -1,6 +1,7 @@
 #include "Unidad_filtrado.h"
 
 #include "filtration_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -18,7 +19,7 @@ TForm_filtrado::TForm_filtrado(QWidget* owner) : SharedHandlerConverter(owner, F
     for (NumericEdit* f : unitFields()) f->setFixedWidth(100);
 }
 
-SharedHandlerConverter::Guard TForm_filtrado::guardBase(long double lmh)
+SharedHandlerConverter::Guard TForm_filtrado::guardBase(Extended lmh)
 {
     if (!(lmh > kLargestFlux)) return Guard::Pass;
     return startAgainFromOne(QStringLiteral("Realmente necesita este número...?"));

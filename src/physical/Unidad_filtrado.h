@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/shared_handler_converter.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -13,7 +14,7 @@ public:
     explicit TForm_filtrado(QWidget* owner = nullptr);
 
 protected:
-    Guard guardBase(long double lmh) override;
+    Guard guardBase(Extended lmh) override;
 };
 
 }  // namespace tolvex

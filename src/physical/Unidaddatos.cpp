@@ -1,6 +1,7 @@
 #include "Unidaddatos.h"
 
 #include "data_units.h"
+#include "core/extended.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +25,7 @@ TFormDatos::TFormDatos(QWidget* owner) : SharedHandlerConverter(owner, DataUnits
         if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) grid->setHorizontalSpacing(4);
 }
 
-SharedHandlerConverter::Guard TFormDatos::guardBase(long double bits)
+SharedHandlerConverter::Guard TFormDatos::guardBase(Extended bits)
 {
     if (!(bits > kLargestBits)) return Guard::Pass;
     ShowOwnedBox(this, QStringLiteral("Epa!"), QStringLiteral("Son muchos bits...!"), MessageIcon::Warning);

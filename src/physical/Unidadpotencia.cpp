@@ -1,6 +1,7 @@
 #include "Unidadpotencia.h"
 
 #include "power_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -20,7 +21,7 @@ bool TFormPotencia::keyDownActivates(const QKeyEvent*) const { return true; }
 // the base handler is writing.
 bool TFormPotencia::writesBase() const { return activeEdit() != baseField() && !propagating(); }
 
-SharedHandlerConverter::Guard TFormPotencia::guardBase(long double watts)
+SharedHandlerConverter::Guard TFormPotencia::guardBase(Extended watts)
 {
     // Tested on the atm·cm³/hour value before it is stored, so that every value
     // beyond the limit gets this answer, however large.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/shared_handler_converter.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -12,7 +13,7 @@ public:
     explicit TFormPotencia(QWidget* owner = nullptr);
 
 protected:
-    Guard guardBase(long double watts) override;
+    Guard guardBase(Extended watts) override;
     bool keyDownActivates(const QKeyEvent* event) const override;
     bool writesBase() const override;
 };

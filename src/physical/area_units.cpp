@@ -1,6 +1,7 @@
 #include "area_units.h"
 
 #include "core/converter_core.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -10,15 +11,15 @@ namespace {
 constexpr Display D7 = RoundedDividing(7);
 
 // Held in extended precision.
-constexpr long double kHundredth = 0.01L;
-constexpr long double kTenThousandth = 0.0001L;
-constexpr long double kThousandth = 0.001L;
-constexpr long double kPerSquareMile = 1.0L / 2.589988110336L;
-constexpr long double kPerAcre = 1.0L / 0.40468564224L;
-constexpr long double kPerSquareInch = 1.0L / 6.4516L;
-constexpr long double kPerSquareFoot = 1.0L / 929.0304L;
-constexpr long double kPerSquareYard = 1.0L / 8361.2736L;
-constexpr long double kPerMarjal = 1.0L / 528.0L;
+constexpr Extended kHundredth = 0.01L;
+constexpr Extended kTenThousandth = 0.0001L;
+constexpr Extended kThousandth = 0.001L;
+constexpr Extended kPerSquareMile = 1.0L / 2.589988110336L;
+constexpr Extended kPerAcre = 1.0L / 0.40468564224L;
+constexpr Extended kPerSquareInch = 1.0L / 6.4516L;
+constexpr Extended kPerSquareFoot = 1.0L / 929.0304L;
+constexpr Extended kPerSquareYard = 1.0L / 8361.2736L;
+constexpr Extended kPerMarjal = 1.0L / 528.0L;
 
 }  // namespace
 

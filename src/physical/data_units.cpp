@@ -1,4 +1,5 @@
 #include "data_units.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <map>
@@ -12,7 +13,7 @@ struct DataUnit {
     const char* caption;
     int column;
     int row;
-    long double bits;  // bits in one unit
+    Extended bits;  // bits in one unit
 };
 
 }  // namespace
@@ -47,7 +48,7 @@ SharedHandlerSetup DataUnits()
         {8, "teraByte (TB)", 2, 7, 8e12L},
     };
     // Units to bits by the table; bits to units by these factors, as the program has them.
-    const std::map<int, long double> perBit{
+    const std::map<int, Extended> perBit{
         {10, 0.25L}, {11, 0.125L}, {12, 0.0625L}, {13, 0.03125L}, {14, std::ldexp(1.0L, -12)},
         {15, std::ldexp(1.0L, -10)}, {16, std::ldexp(1.0L, -13)}, {17, std::ldexp(1.0L, -20)},
         {18, std::ldexp(1.0L, -23)}, {19, std::ldexp(1.0L, -30)}, {20, std::ldexp(1.0L, -33)},
@@ -67,10 +68,10 @@ SharedHandlerSetup DataUnits()
         SharedUnit u{
             .place = {.number = d.number, .caption = QString::fromUtf8(d.caption), .column = d.column, .row = d.row}};
         if (d.number != 9) {
-            const long double toUnit = perBit.at(d.number);
-            const long double toBits = d.bits;
+            const Extended toUnit = perBit.at(d.number);
+            const Extended toBits = d.bits;
             u.fromBase = [toUnit](const StoredValues& s) { return s.b() * toUnit; };
-            u.toBase = [toBits](long double v) { return v * toBits; };
+            u.toBase = [toBits](Extended v) { return v * toBits; };
         }
         // Seven captions appear in both columns, and the two kilobits differ only in
         // case: their accessible names say which column they belong to.

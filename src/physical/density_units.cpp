@@ -1,4 +1,5 @@
 #include "density_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -8,8 +9,8 @@ namespace {
 constexpr Display D7 = RoundedDividing(7);
 
 // A unit with its two factors, each held as a constant of its own.
-StandardUnit densityUnit(int number, const char* caption, int column, int row, long double fromBase,
-                         long double toBase)
+StandardUnit densityUnit(int number, const char* caption, int column, int row, Extended fromBase,
+                         Extended toBase)
 {
     return {.place = {.number = number, .caption = QString::fromUtf8(caption), .column = column, .row = row},
             .fromBase = [fromBase](const StoredValues& s) { return s.b() * fromBase; },

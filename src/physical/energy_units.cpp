@@ -1,4 +1,5 @@
 #include "energy_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -11,15 +12,15 @@ struct EnergyRow {
     const char* caption;
     int column;
     int row;
-    long double toJoule;  // the factor from joules is its reciprocal, held on its own
+    Extended toJoule;  // the factor from joules is its reciprocal, held on its own
     QColor colour = colours::navy;
     const char* hint = "";
 };
 
 StandardUnit energyUnit(const EnergyRow& r)
 {
-    const long double toJoule = r.toJoule;
-    const long double fromJoule = 1.0L / toJoule;
+    const Extended toJoule = r.toJoule;
+    const Extended fromJoule = 1.0L / toJoule;
     return {.place = {.number = r.number, .caption = QString::fromUtf8(r.caption), .column = r.column, .row = r.row,
                       .colour = r.colour},
             .fromBase = [fromJoule](const StoredValues& s) { return s.b() * fromJoule; },
@@ -33,7 +34,7 @@ StandardUnit energyUnit(const EnergyRow& r)
 StandardUnit sameAsJoule(int number, const char* caption, int column, int row)
 {
     StandardUnit u = energyUnit({number, caption, column, row, 1.0L});
-    u.toBase = [](double v) { return static_cast<long double>(v); };
+    u.toBase = [](double v) { return static_cast<Extended>(v); };
     return u;
 }
 
@@ -41,9 +42,9 @@ StandardUnit sameAsJoule(int number, const char* caption, int column, int row)
 // written, so that the last digit shown is the program's: 1/3600 of an hour, then
 // 0.0133333333333333 (1/75: a metric horsepower is 75 kgf·m/s), then
 // 0.101971621297793 kgf·m per joule (1/9.80665), multiplied left to right.
-constexpr long double kPerHour = 1.0L / 3600.0L;
-constexpr long double kPerHorsepower = 0.0133333333333333L;
-constexpr long double kPerKilogramForce = 0.101971621297793L;
+constexpr Extended kPerHour = 1.0L / 3600.0L;
+constexpr Extended kPerHorsepower = 0.0133333333333333L;
+constexpr Extended kPerKilogramForce = 0.101971621297793L;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "mass_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -8,9 +9,9 @@ const QColor kGreen{0, 128, 0};
 
 // One unit by its factor to kilograms; the factor from kilograms is its reciprocal,
 // held as a constant of its own.
-StandardUnit massUnit(int number, const char* caption, const QColor& colour, int column, int row, long double toKg)
+StandardUnit massUnit(int number, const char* caption, const QColor& colour, int column, int row, Extended toKg)
 {
-    const long double fromKg = 1.0L / toKg;
+    const Extended fromKg = 1.0L / toKg;
     return {.place = {.number = number, .caption = QString::fromUtf8(caption), .column = column, .row = row,
                       .colour = colour},
             .fromBase = [fromKg](const StoredValues& s) { return s.b() * fromKg; },
@@ -30,7 +31,7 @@ StandardConverterSetup MassUnits()
     // The base field first, then the others in the order the base handler writes them.
     s.units = {
         {.place = {.number = 2, .caption = QStringLiteral("kilogramo"), .column = 0, .row = 1},
-         .toBase = [](double v) { return static_cast<long double>(v); },
+         .toBase = [](double v) { return static_cast<Extended>(v); },
          .display = Plain, .baseDisplay = Plain},
         massUnit(1, "tonelada", navy, 0, 0, 1000.0L),
         massUnit(3, "gramo", navy, 0, 2, 0.001L),

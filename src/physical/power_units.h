@@ -2,11 +2,12 @@
 #pragma once
 
 #include "core/shared_handler_converter.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
 // atm·cm³/hour in one watt: the factor of the field the window guards.
-constexpr long double kAtmCm3PerHourPerWatt = 35529.237601776460785L;
+constexpr Extended kAtmCm3PerHourPerWatt = 35529.237601776460785L;
 
 SharedHandlerSetup PowerUnits();
 

@@ -1,6 +1,7 @@
 #include "pressure_units.h"
 
 #include "core/converter_core.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -11,20 +12,20 @@ constexpr Display D6 = Rounded(6);
 
 // Held in extended precision. The metre of water is 98.0665 hPa (at 4 °C), the
 // technical atmosphere 980.665 hPa, and one atmosphere 14.695948775513449 psi.
-constexpr long double kAtmPerBar = 1.0L / 1.01325L;
-constexpr long double kAtmPerHectopascal = 1.0L / 1013.25L;
-constexpr long double kAtmPerPascal = 1.0L / 101325.0L;
-constexpr long double kAtmPerMillimetreHg = 1.0L / 760.0L;
-constexpr long double kAtmPerInchHg = 25.4L / 760.0L;
-constexpr long double kMetresOfWaterPerHectopascal = 1.0L / 98.0665L;
-constexpr long double kTechnicalAtmPerHectopascal = 1.0L / 980.665L;
-constexpr long double kInchesPerMillimetre = 1.0L / 25.4L;
-constexpr long double kInchesPerCentimetre = 1.0L / 2540.0L;
-constexpr long double kPsiPerAtm = 14.695948775513449L;
-constexpr long double kAtmPerPsi = 1.0L / kPsiPerAtm;
-constexpr long double kPerSquareInchPerSquareFoot = 1.0L / 144.0L;
-constexpr long double kAtmPerMillimetreHg15 = 1.0L / 762.0L;
-constexpr long double kAtmPerParisInchHg = 1.0L / 28.075L;
+constexpr Extended kAtmPerBar = 1.0L / 1.01325L;
+constexpr Extended kAtmPerHectopascal = 1.0L / 1013.25L;
+constexpr Extended kAtmPerPascal = 1.0L / 101325.0L;
+constexpr Extended kAtmPerMillimetreHg = 1.0L / 760.0L;
+constexpr Extended kAtmPerInchHg = 25.4L / 760.0L;
+constexpr Extended kMetresOfWaterPerHectopascal = 1.0L / 98.0665L;
+constexpr Extended kTechnicalAtmPerHectopascal = 1.0L / 980.665L;
+constexpr Extended kInchesPerMillimetre = 1.0L / 25.4L;
+constexpr Extended kInchesPerCentimetre = 1.0L / 2540.0L;
+constexpr Extended kPsiPerAtm = 14.695948775513449L;
+constexpr Extended kAtmPerPsi = 1.0L / kPsiPerAtm;
+constexpr Extended kPerSquareInchPerSquareFoot = 1.0L / 144.0L;
+constexpr Extended kAtmPerMillimetreHg15 = 1.0L / 762.0L;
+constexpr Extended kAtmPerParisInchHg = 1.0L / 28.075L;
 
 }  // namespace
 
@@ -57,7 +58,7 @@ LinkNetwork PressureNetwork()
     // Every other field converts into the base field (hectopascals and kilopascals
     // into the pascal hub), reading its text while the user types in it.
     const std::vector<Step> field = {{Step::Check}, {Step::ReadIfTyped}, {Step::Links}};
-    const auto toAtmospheres = [&field](std::initializer_list<long double> factors) {
+    const auto toAtmospheres = [&field](std::initializer_list<Extended> factors) {
         return FieldHandler{field, {To(1, factors, D5).unless(PropagatingFlag)}};
     };
     return {

@@ -1,10 +1,11 @@
 #include "temperature_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
 namespace {
 
-constexpr long double kEighteenth = 1.0L / 18.0L;
+constexpr Extended kEighteenth = 1.0L / 18.0L;
 
 }  // namespace
 

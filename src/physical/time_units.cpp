@@ -1,4 +1,5 @@
 #include "time_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -6,9 +7,9 @@ namespace {
 
 // A unit by its length in seconds; the factor from seconds is its reciprocal, held
 // as a constant of its own.
-StandardUnit timeUnit(int number, const char* caption, int column, int row, long double seconds)
+StandardUnit timeUnit(int number, const char* caption, int column, int row, Extended seconds)
 {
-    const long double perSecond = 1.0L / seconds;
+    const Extended perSecond = 1.0L / seconds;
     return {.place = {.number = number, .caption = QString::fromUtf8(caption), .column = column, .row = row},
             .fromBase = [perSecond](const StoredValues& s) { return s.b() * perSecond; },
             .toBase = [seconds](double v) { return v * seconds; },
@@ -17,8 +18,8 @@ StandardUnit timeUnit(int number, const char* caption, int column, int row, long
 }
 
 // A unit smaller than the second, by how many of it make a second.
-StandardUnit fractionUnit(int number, const char* caption, int column, int row, long double perSecond,
-                          long double seconds)
+StandardUnit fractionUnit(int number, const char* caption, int column, int row, Extended perSecond,
+                          Extended seconds)
 {
     StandardUnit u = timeUnit(number, caption, column, row, 1.0L);
     u.fromBase = [perSecond](const StoredValues& s) { return s.b() * perSecond; };

@@ -1,4 +1,5 @@
 #include "velocity_units.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -6,12 +7,12 @@ namespace {
 
 // Kept as in the program's tables: light at 299792.5 km/s, Mach 1 at
 // 1225.05588 km/h and the old knot of 1.853184 km/h.
-constexpr long double kLight = 299792.5L;
-constexpr long double kMach = 1225.05588L;
-constexpr long double kKnot = 1.853184L;
-constexpr long double kMile = 1.609344L;
-constexpr long double kPerHour = 1.0L / 3600.0L;
-constexpr long double kPerFoot = 1.0L / 5280.0L;
+constexpr Extended kLight = 299792.5L;
+constexpr Extended kMach = 1225.05588L;
+constexpr Extended kKnot = 1.853184L;
+constexpr Extended kMile = 1.609344L;
+constexpr Extended kPerHour = 1.0L / 3600.0L;
+constexpr Extended kPerFoot = 1.0L / 5280.0L;
 
 }  // namespace
 

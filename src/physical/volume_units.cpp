@@ -1,6 +1,7 @@
 #include "volume_units.h"
 
 #include "core/converter_core.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -13,19 +14,19 @@ constexpr Display D9 = Rounded(9);
 
 // The litre of water at 4 °C is 1.000028 dm³; the US gallon 3.785411784 dm³; the US
 // dry pint 33.6003125 cubic inches; the cubic inch 16.387064 cm³.
-constexpr long double kWaterLitresPerCubicMetre = 1.0L / 0.001000028L;
-constexpr long double kWaterLitresPerCubicCentimetre = 1.0L / 1000.028L;
-constexpr long double kWaterLitresPerLitre = 1.0L / 1.000028L;
-constexpr long double kCubicInchesPerCubicCentimetre = 1.0L / 16.387064L;
-constexpr long double kSquareFootInchesPerCubicCentimetre = 1.0L / (144.0L * 16.387064L);
-constexpr long double kAcreFeetPerCubicCentimetre = 1.0L / 1233481837.54752L;
-constexpr long double kBarrelsPerCubicCentimetre = 1.0L / 158987.294928L;
-constexpr long double kImperialGallonsPerWaterLitre = 1.0L / 4.54596L;
-constexpr long double kUsGallonsPerLitre = 1.0L / 3.785411784L;
-constexpr long double kCubicFeetPerCubicInch = 1.0L / 1728.0L;
-constexpr long double kCubicYardsPerCubicInch = 1.0L / 46656.0L;
-constexpr long double kDryPintsPerCubicInch = 1.0L / 33.6003125L;
-constexpr long double kUsGallonsPerCubicInch = 1.0L / 231.0L;
+constexpr Extended kWaterLitresPerCubicMetre = 1.0L / 0.001000028L;
+constexpr Extended kWaterLitresPerCubicCentimetre = 1.0L / 1000.028L;
+constexpr Extended kWaterLitresPerLitre = 1.0L / 1.000028L;
+constexpr Extended kCubicInchesPerCubicCentimetre = 1.0L / 16.387064L;
+constexpr Extended kSquareFootInchesPerCubicCentimetre = 1.0L / (144.0L * 16.387064L);
+constexpr Extended kAcreFeetPerCubicCentimetre = 1.0L / 1233481837.54752L;
+constexpr Extended kBarrelsPerCubicCentimetre = 1.0L / 158987.294928L;
+constexpr Extended kImperialGallonsPerWaterLitre = 1.0L / 4.54596L;
+constexpr Extended kUsGallonsPerLitre = 1.0L / 3.785411784L;
+constexpr Extended kCubicFeetPerCubicInch = 1.0L / 1728.0L;
+constexpr Extended kCubicYardsPerCubicInch = 1.0L / 46656.0L;
+constexpr Extended kDryPintsPerCubicInch = 1.0L / 33.6003125L;
+constexpr Extended kUsGallonsPerCubicInch = 1.0L / 231.0L;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "weight_units.h"
 
 #include "core/converter_core.h"
+#include "core/extended.h"
 
 namespace tolvex {
 
@@ -11,10 +12,10 @@ constexpr Display D7 = Rounded(7);
 
 // A kilogram weighs 9.80665 newtons. The troy ounce and pound are kept as in the
 // program's tables: 31.103 g and 373.236 g (twelve ounces).
-constexpr long double kStandardGravity = 9.80665L;
-constexpr long double kGramsPerPound = 453.59237L;
-constexpr long double kGramsPerTroyOunce = 31.103L;
-constexpr long double kGramsPerTroyPound = 373.236L;
+constexpr Extended kStandardGravity = 9.80665L;
+constexpr Extended kGramsPerPound = 453.59237L;
+constexpr Extended kGramsPerTroyOunce = 31.103L;
+constexpr Extended kGramsPerTroyPound = 373.236L;
 
 }  // namespace
 
@@ -61,12 +62,12 @@ LinkNetwork WeightNetwork()
     // Typed into a metric, force or troy field: grams, written into the gram hub
     // whatever the hub's state.
     const std::vector<Step> typed = {{Step::OnlyTyped}, {Step::Check}, {Step::Read}, {Step::Links}};
-    const auto grams = [&typed](long double gramsPerUnit) {
+    const auto grams = [&typed](Extended gramsPerUnit) {
         return FieldHandler{typed, {To(3, {gramsPerUnit}, D6).evenIntoActive()}};
     };
     // Grain, ounce, arroba, quintal and tons: what is typed goes to the pound hub.
     const std::vector<Step> avoirdupois = {{Step::OnlyTyped}, {Step::Check}, {Step::Read}, {Step::Guard}, {Step::Links}};
-    const auto pounds = [&avoirdupois](long double poundsPerUnit) {
+    const auto pounds = [&avoirdupois](Extended poundsPerUnit) {
         return FieldHandler{avoirdupois, {To(8, {poundsPerUnit}, D6).unless(PoundFlag)}};
     };
     return {

@@ -1,6 +1,7 @@
 #include "linear/feet_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(SnapToFeetFraction, EveryStepOfEveryDenominator)
         for (int k = 0; k <= step; ++k) {
             for (int inches : {0, 5, 11}) {
                 SCOPED_TRACE(std::to_string(inches) + " " + std::to_string(k) + "/" + std::to_string(step));
-                const double cm = static_cast<double>((12.0L * 4 + inches + static_cast<long double>(k) / step) * 2.54L);
+                const double cm = static_cast<double>((12.0L * 4 + inches + static_cast<Extended>(k) / step) * 2.54L);
                 const std::optional<FeetAndInches> m = SnapToFeetFraction(cm, step);
                 ASSERT_TRUE(m.has_value());
                 if (k == step) {
@@ -137,7 +138,7 @@ TEST(Rescale, BetweenMetresCentimetresAndMillimetres)
 {
     struct Row {
         MetricUnit from, to;
-        long double factor;
+        Extended factor;
         double value;
         const char* rescaled;
     };

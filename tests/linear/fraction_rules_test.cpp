@@ -1,6 +1,7 @@
 #include "linear/fraction_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(FloorToInt64, OnlyWhatFits)
     EXPECT_EQ(FloorToInt64(9223372036854775808.0L), std::nullopt);
     EXPECT_EQ(FloorToInt64(9.3e18L), std::nullopt);
     EXPECT_EQ(FloorToInt64(-1e300L), std::nullopt);
-    EXPECT_EQ(FloorToInt64(std::numeric_limits<long double>::infinity()), std::nullopt);
+    EXPECT_EQ(FloorToInt64(std::numeric_limits<Extended>::infinity()), std::nullopt);
 }
 
 TEST(SnapToInchFraction, NearestStepReducedWithTheFullInchCarried)
@@ -127,7 +128,7 @@ TEST(SnapToInchFraction, EveryStepOfEveryDenominatorComesBackInLowestTerms)
         for (int k = 0; k <= step; ++k) {
             SCOPED_TRACE(std::to_string(k) + "/" + std::to_string(step));
             for (std::int64_t whole : {std::int64_t{0}, std::int64_t{7}, std::int64_t{1234567}}) {
-                const double millimetres = static_cast<double>((whole + static_cast<long double>(k) / step) * 25.4L);
+                const double millimetres = static_cast<double>((whole + static_cast<Extended>(k) / step) * 25.4L);
                 const std::optional<InchFraction> snapped = SnapToInchFraction(millimetres, step);
                 ASSERT_TRUE(snapped.has_value());
                 if (k == step) {

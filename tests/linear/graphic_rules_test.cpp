@@ -1,6 +1,7 @@
 #include "linear/graphic_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace tolvex::linear {
 namespace {
 
-std::string shownIn(GraphicUnit unit, long double v)
+std::string shownIn(GraphicUnit unit, Extended v)
 {
     return FormatNumber(RoundToDecimals(static_cast<double>(v), DecimalsShown(unit)), '.');
 }
@@ -52,7 +53,7 @@ TEST(GraphicUnits, ToTwipsAndBack)
         {GraphicUnit::Inch, 1.0001, "1440"},
     };
     for (const Row& r : rows) {
-        const long double twips = TwipsFrom(r.unit, r.value);
+        const Extended twips = TwipsFrom(r.unit, r.value);
         EXPECT_EQ(shownIn(GraphicUnit::Twip, twips), r.wholeTwips) << r.value;
         // Back again without rounding the twips on the way.
         EXPECT_NEAR(static_cast<double>(FromTwips(r.unit, static_cast<double>(twips))), r.value, 1e-12) << r.value;

@@ -1,6 +1,7 @@
 #include "numeration/angle_rules.h"
 
 #include "core/number_rules.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using namespace tolvex::angles;
 
 namespace {
 
-std::string shown(long double v) { return FormatNumber(static_cast<double>(v), '.'); }
+std::string shown(Extended v) { return FormatNumber(static_cast<double>(v), '.'); }
 
 TEST(AngleRules, ConversionsShowTheWindowsDigits)
 {
