@@ -3,6 +3,7 @@
 #include "app/Unidadpresentacion.h"
 #include "app/application.h"
 #include "core/cell_grid.h"
+#include "core/desktop_look.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
 
@@ -50,6 +51,14 @@ test::MessageBoxCloser& boxes()
 }
 
 bool takeQuitRequest() { return std::exchange(gQuitRequested, false); }
+
+QPalette& desktopPalette()
+{
+    static QPalette palette;
+    return palette;
+}
+
+const QPalette& DesktopPaletteAtStart() { return desktopPalette(); }
 
 void DesktopTest::SetUp()
 {
@@ -205,7 +214,10 @@ bool ClickThroughX(QWidget* w, const QRect& rect)
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tolvex::ToolkitStart toolkit;
     QApplication app(argc, argv);
+    toolkit.finish();
+    tolvex::desktop::desktopPalette() = QGuiApplication::palette();
     tolvex::installQtServices();
     tolvex::SetUpApplication();
     tolvex::SetDecimalSeparator('.');
