@@ -42,4 +42,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # Only the program goes into the package, never the tests or benchmarks.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
+# Nor are they built for it: installing no longer builds every target first, and
+# cpack builds the installed programs alone (the program and its web helper)
+# before it installs them, so that a package from a fresh build tree compiles no
+# test and no benchmark.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+add_custom_target(tolvex_installed)
+add_dependencies(tolvex_installed tolvex)
+if(TARGET tolvex-web)
+  add_dependencies(tolvex_installed tolvex-web)
+endif()
+cmake_host_system_information(RESULT TOLVEX_CORES QUERY NUMBER_OF_LOGICAL_CORES)
+set(CPACK_INSTALL_COMMANDS
+    "${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target tolvex_installed --parallel ${TOLVEX_CORES}")
 include(CPack)

@@ -14,7 +14,17 @@ packages=(
   qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  # The cross lanes (scripts/cross-tests.sh): Windows with MinGW-w64 in its POSIX
+  # threads variant, wine and GoogleTest's sources; 64-bit ARM with Debian's cross
+  # compiler, qemu and the arm64 toolkit and GoogleTest of a multiarch system.
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgtest-dev:arm64
 )
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# The arm64 packages install once dpkg takes that architecture too.
+dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,8 +32,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 log="$(mktemp -t tolvex-apt.XXXXXX.log)"
 echo "Instalando: ${missing[*]}"
 if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq \

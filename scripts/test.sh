@@ -8,6 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -LE '^desktop$'
 # The desktop lane: real X server, real message boxes and focus.
 scripts/desktop-tests.sh build
+# The cross lanes: the rule libraries on Windows (wine), the rules, unit tables and
+# the display sweep on 64-bit ARM (qemu), against the x86-64 reference.
+scripts/cross-tests.sh
 # Quality gates: the fuzz targets of the text readers for a short while, then the
 # tests again under the address and undefined-behaviour sanitizers.
 scripts/fuzz.sh

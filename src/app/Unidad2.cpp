@@ -54,7 +54,7 @@ QFrame* separatorLine(QWidget* parent)
 TFormAbout::TFormAbout(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("TFormAbout"));
-    setWindowTitle(QStringLiteral("Acerca de Tolvex - conversor de unidades"));
+    setWindowTitle(QString::fromUtf8(Title));
     setMouseTracking(true);
 
     auto* frame = new QFrame(this);

@@ -15,6 +15,9 @@ namespace tolvex {
 class TFormAbout : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Acerca de Tolvex - conversor de unidades";
+
     explicit TFormAbout(QWidget* owner = nullptr);
 
     ClickableLabel* Label6 = nullptr;   // author: the program's page

@@ -19,17 +19,10 @@ class QSystemTrayIcon;
 
 namespace tolvex {
 
-// How a tool window is run from the main window.
-enum class ToolVariant {
-    Plain,     // main window hidden while the tool runs
-    Scoped,    // the same, the tool destroyed once the main window is back
-    Guarded,   // the same, failures shown in an "Error" box owned by the main window
-    OverMain,  // the main window stays visible beneath
-};
-
 // A menu command that opens a tool window: its name (the menu action's object
 // name and the registry's key), its caption and the captions of the menus above it
-// as the user reads them (without access-key marks), and how the window is run.
+// as the user reads them (without access-key marks), and how the window is run (as
+// its declaration says; Plain for a command with no window declared).
 struct ToolCommandInfo {
     QString name;
     QString caption;
@@ -37,7 +30,8 @@ struct ToolCommandInfo {
     ToolVariant variant;
 };
 
-// Every menu command that opens a tool window, in menu order.
+// Every menu command that opens a tool window, in menu order: every command of the
+// menu but the main window's own.
 std::vector<ToolCommandInfo> ToolCommands();
 // Their names, in the same order.
 std::vector<QString> ToolCommandNames();

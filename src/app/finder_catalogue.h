@@ -13,7 +13,7 @@
 namespace tolvex {
 
 // The title of the tool window a command opens, without its leading and trailing
-// blanks ("Unidades de volumen y capacidad"); empty for a command with no window.
+// blanks, as its declaration gives it; empty for a command with no window.
 QString ToolWindowTitle(const QString& command);
 
 // Every entry of the catalogue, window after window in the order of `commands`:

@@ -22,12 +22,14 @@ void RegisterAllTools()
     RegisterHealthTools();
     RegisterElectricalTools();
     RegisterHistoricTools();
-    RegisterTool(QStringLiteral("Acercade2"), [](QWidget* owner) { return new TFormAbout(owner); });
+    DeclareTool(Tool<TFormAbout>(QStringLiteral("Acercade2"), ToolVariant::OverMain));
 #ifdef TOLVEX_HAVE_WEB
-    RegisterTool(QStringLiteral("Conversoronline1"), [](QWidget* owner) -> QDialog* {
-        return new WebHelperWindow(owner, QStringLiteral("Conversor de divisas \"on-line\""),
-                                   CurrencyWindowArguments(CurrentWebAddresses()));
-    });
+    const QString currency = QStringLiteral("Conversor de divisas \"on-line\"");
+    DeclareTool({.command = QStringLiteral("Conversoronline1"),
+                 .title = currency,
+                 .factory = [currency](QWidget* owner) -> QDialog* {
+                     return new WebHelperWindow(owner, currency, CurrencyWindowArguments(CurrentWebAddresses()));
+                 }});
 #endif
 }
 

@@ -239,10 +239,11 @@ void ConverterWindow::ClearUnitFields() { ClearUnitFields(true); }
 void ConverterWindow::ClearUnitFields(bool resetParseFailed)
 {
     if (resetParseFailed) setParseFailed(false);
-    // Every component of the window counts, wherever it sits in the layout.
-    const int count = static_cast<int>(findChildren<QObject*>().size());
-    for (int i = 1; i <= count; ++i) {
-        if (auto* f = findChild<NumericEdit*>(QStringLiteral("Edit%1").arg(i))) writeText(f, QString());
+    // The window's unit fields by number; a number that names no field is passed
+    // over. Each emptied field's handler runs, and may clear again: the nested runs
+    // change only the fields not yet empty.
+    for (size_t number = 1; number < fields_.size(); ++number) {
+        if (NumericEdit* f = fields_[number]) writeText(f, QString());
     }
 }
 

@@ -131,7 +131,8 @@ protected:
     // Stores the field's text as its value through ParseNumber (sets ParseFailed).
     void ReadWithMessage(NumericEdit* f);
     void ShowInvalidNumber(NumericEdit* f);
-    // Empties every "Edit<i>"; each emptied field's change handler runs.
+    // Empties every unit field, in the order of their numbers; each emptied field's
+    // change handler runs.
     virtual void ClearUnitFields();
     void ClearUnitFields(bool resetParseFailed);
     // Overflow recovery of a field: the message, the field emptied with the focus,

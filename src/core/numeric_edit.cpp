@@ -35,7 +35,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* field = static_cast<QLineEdit*>(watched);
+        // A field being destroyed still gets its last focus events, when it is no
+        // longer a line edit.
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (!field) return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:

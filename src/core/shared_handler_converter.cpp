@@ -293,7 +293,7 @@ void SharedHandlerConverter::sharedChangeByPosition(NumericEdit* x)
         else tooLarge(x, 0.0, e.description);
         return;
     }
-    if (v > largestTyped()) {
+    if (v > setup_.largestTyped) {
         tooLarge(x, v, QStringLiteral("Número muy grande."));
         return;
     }
@@ -307,7 +307,7 @@ void SharedHandlerConverter::tooLarge(NumericEdit* x, double shown, const QStrin
     ShowOwnedBox(this, caption,
                  QStringLiteral("\"") + DisplayText(shown, Plain) +
                      QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\n") +
-                     thanks(),
+                     setup_.tooLargeThanks,
                  MessageIcon::Warning);
     x->selectAll();
 }

@@ -62,6 +62,10 @@ struct SharedHandlerSetup {
     Reading reading = Reading::TypingField;
     std::vector<int> gapsBeforeRows{}; // a wider gap above these rows
     std::vector<SharedFrame> frames{};
+    // ChangedFieldByTabPosition: the largest value a field takes, and the last line
+    // of the message for a larger one.
+    double largestTyped = 1.5e300;
+    QString tooLargeThanks = QStringLiteral("Gracias.");
 };
 
 class SharedHandlerConverter : public ConverterWindow {
@@ -96,10 +100,6 @@ protected:
     // A text that does not convert, in either handler. Shows ShowInvalidNumber for
     // ActiveEdit.
     virtual void invalidText();
-    // ChangedFieldByTabPosition: the largest value a field takes, and the last line
-    // of the message for a larger one.
-    virtual double largestTyped() const { return 1.5e300; }
-    virtual QString thanks() const { return QStringLiteral("Gracias."); }
     // Whether a key going down makes its field ActiveEdit and clears Propagating (a
     // typed character always does). By default only Delete does.
     virtual bool keyDownActivates(const QKeyEvent* event) const;

@@ -138,21 +138,20 @@ void StandardConverter::baseChange(NumericEdit* base)
 
 void StandardConverter::writeFromBase(NumericEdit* f, const StandardUnit& unit)
 {
-    if (unit.textCopy) writeText(f, DisplayText(b(), unit.display));
-    else writeValue(f, unit.fromBase(stored_), unit.display);
+    writeValue(f, unit.fromBase(stored_), unit.display);
 }
 
 bool StandardConverter::writeGuarded(NumericEdit* base, NumericEdit* f, const StandardUnit& unit)
 {
     const FieldGuard& guard = setup_.guard;
     try {
-        const long double v = unit.textCopy ? static_cast<long double>(b()) : unit.fromBase(stored_);
+        const long double v = unit.fromBase(stored_);
         if (!(v > guard.limit)) {
             writeFromBase(f, unit);
             return true;
         }
     } catch (const std::exception&) {
-        if (!guard.failuresToo) throw;
+        if (!failureTripsGuard()) throw;
     }
     if (guard.message) guard.message(*this);
     setPropagating(false);

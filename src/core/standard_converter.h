@@ -25,9 +25,6 @@ struct StandardUnit {
     std::function<long double(double)> toBase{};
     Display display = R5;      // how this field is shown
     Display baseDisplay = R5;  // how this field's handler shows the base field
-    // The field shows the base value's own text under its display, and the base
-    // handler leaves its stored value alone (a unit equal to the base unit).
-    bool textCopy = false;
     QString hint{};            // tool tip of the caption
 };
 
@@ -36,7 +33,6 @@ struct StandardUnit {
 struct FieldGuard {
     int number = 0;            // the field checked; 0 for none
     double limit = ConverterWindow::OverflowLimit;
-    bool failuresToo = false;  // a failure while computing or writing the field trips it as well
     std::function<void(StandardConverter&)> message{};
 };
 
@@ -93,6 +89,9 @@ protected:
     // Whether emptying the field empties the window; when false, emptying it or
     // leaving it unfinished changes nothing.
     virtual bool emptyClears(const NumericEdit*) const { return true; }
+    // Whether a failure while computing or writing the guarded field trips the guard
+    // too; when false, the failure goes on to the general error report.
+    virtual bool failureTripsGuard() const { return false; }
 
 private:
     void baseChange(NumericEdit* base);

@@ -131,12 +131,8 @@ std::optional<ShownTexts> ShownAfterTyping(const StandardConverterSetup& table, 
         for (const StandardUnit& u : table.units) {
             const int n = u.place.number;
             if (n == base || n == field) continue;
-            const long double v = u.textCopy ? static_cast<long double>(values(base)) : u.fromBase(stored);
+            const long double v = u.fromBase(stored);
             if (n == table.guard.number && v > table.guard.limit) return std::nullopt;
-            if (u.textCopy) {
-                texts[n] = DisplayText(values(base), u.display);
-                continue;
-            }
             values.stored[n] = NarrowChecked(v);
             texts[n] = DisplayText(values(n), u.display);
         }

@@ -217,7 +217,7 @@ void BandComboBox::paintEvent(QPaintEvent*)
 TForm_resistencias::TForm_resistencias(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("Form_resistencias"));
-    setWindowTitle(QStringLiteral("Tolvex - código de colores de resistencias"));
+    setWindowTitle(QString::fromUtf8(Title));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

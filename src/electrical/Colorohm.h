@@ -42,6 +42,9 @@ private:
 class TForm_resistencias : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Tolvex - código de colores de resistencias";
+
     explicit TForm_resistencias(QWidget* owner = nullptr);
 
     QWidget* Image1 = nullptr;

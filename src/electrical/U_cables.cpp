@@ -125,7 +125,7 @@ void CableRowPanel::focusOutEvent(QFocusEvent* event)
 TFormCables::TFormCables(QWidget* owner) : ToolDialog(owner, Placement::TopOfScreen)
 {
     setObjectName(QStringLiteral("FormCables"));
-    setWindowTitle(QStringLiteral("Cables Eléctricos"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFont(pixelFont(12));
 
     constexpr int bannerHeight = 34;

@@ -40,6 +40,9 @@ private:
 class TFormCables : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Cables Eléctricos";
+
     explicit TFormCables(QWidget* owner = nullptr);
 
     static const QColor HighlightColour;

@@ -19,7 +19,7 @@ TFormSeeccCables::TFormSeeccCables(QWidget* owner)
     : ToolDialog(owner, Placement::OverVisibleOwner, Frame::FixedMinimisable)
 {
     setObjectName(QStringLiteral("FormSeeccCables"));
-    setWindowTitle(QStringLiteral("Sección Mínima del Conductor"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     Label11 = makeLabel(QStringLiteral("Label11"), QString(), this);
     QFont description = Label11->font();

@@ -17,6 +17,9 @@ class NumericEdit;
 class TFormSeeccCables : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Sección Mínima del Conductor";
+
     explicit TFormSeeccCables(QWidget* owner = nullptr);
     ~TFormSeeccCables() override;
 

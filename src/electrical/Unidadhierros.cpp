@@ -124,7 +124,7 @@ void SteelBarCell::contextMenuEvent(QContextMenuEvent* event)
 TFormHierros::TFormHierros(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("FormHierros"));
-    setWindowTitle(QStringLiteral("Barras de acero"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFont(pixelFont(13));
 
     Bevel1 = new QFrame(this);

@@ -46,6 +46,9 @@ private:
 class TFormHierros : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Barras de acero";
+
     explicit TFormHierros(QWidget* owner = nullptr);
 
     QFrame* Bevel1 = nullptr;

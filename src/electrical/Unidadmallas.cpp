@@ -61,7 +61,7 @@ QLineEdit* makeResult(const QString& name, const QString& accessibleName, QWidge
 TFormMallas::TFormMallas(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("FormMallas"));
-    setWindowTitle(QStringLiteral("Mallas"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     Panel1 = makeLabel(QStringLiteral("Panel1"), QStringLiteral("MALLA TEÓRICA."), this);
     Panel1->setAlignment(Qt::AlignCenter);

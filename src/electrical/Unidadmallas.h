@@ -17,6 +17,9 @@ namespace tolvex {
 class TFormMallas : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Mallas";
+
     explicit TFormMallas(QWidget* owner = nullptr);
 
     QLabel* Panel1 = nullptr;

@@ -8,15 +8,52 @@
 #include "Unidadhierros.h"
 #include "Unidadmallas.h"
 
+#include "cable_table.h"
+#include "resistor_rules.h"
+
+#include <string>
+
 namespace tolvex {
+
+namespace {
+
+// Every gauge and section, each landing on its panel, pressed.
+void CableSizes(FinderEntryWriter& w)
+{
+    for (const electrical::CableRow& r : electrical::AwgRows) {
+        CatalogueEntry& e =
+            w.add(EntryKind::WireGauge, "AWG " + std::string(r.first) + " (" + std::string(r.second) + " mm²)");
+        e.aliases.push_back("calibre " + std::string(r.first));
+        e.target.control = "Panel" + std::to_string(r.panel);
+        e.target.press = true;
+    }
+    for (const electrical::CableRow& r : electrical::IecRows) {
+        CatalogueEntry& e = w.add(EntryKind::CableSection, std::string(r.first) + " mm² (IEC 60228)");
+        e.aliases.push_back("IEC " + std::string(r.first));
+        e.aliases.push_back("sección " + std::string(r.first));
+        e.target.control = "Panel" + std::to_string(r.panel);
+        e.target.press = true;
+    }
+}
+
+void ResistorColours(FinderEntryWriter& w)
+{
+    for (const electrical::BandColour& c : electrical::BandColours) w.add(EntryKind::ResistorColour, c.name);
+}
+
+}  // namespace
 
 void RegisterElectricalTools()
 {
-    RegisterTool(QStringLiteral("CdigoResistencias1"), [](QWidget* owner) { return new TForm_resistencias(owner); });
-    RegisterTool(QStringLiteral("ClculodeConductores1"), [](QWidget* owner) { return new TFormSeeccCables(owner); });
-    RegisterTool(QStringLiteral("Cables1"), [](QWidget* owner) { return new TFormCables(owner); });
-    RegisterTool(QStringLiteral("Redondos1"), [](QWidget* owner) { return new TFormHierros(owner); });
-    RegisterTool(QStringLiteral("Mallas1"), [](QWidget* owner) { return new TFormMallas(owner); });
+    ToolDeclaration resistors = Tool<TForm_resistencias>(QStringLiteral("CdigoResistencias1"), ToolVariant::Scoped);
+    resistors.finderEntries = ResistorColours;
+    DeclareTool(std::move(resistors));
+    DeclareTool(Tool<TFormSeeccCables>(QStringLiteral("ClculodeConductores1"), ToolVariant::Scoped));
+    ToolDeclaration cables = Tool<TFormCables>(QStringLiteral("Cables1"), ToolVariant::Scoped);
+    cables.finderEntries = CableSizes;
+    DeclareTool(std::move(cables));
+    DeclareTool(Tool<TFormHierros>(QStringLiteral("Redondos1")));
+    DeclareTool(Tool<TFormMallas>(QStringLiteral("Mallas1")));
 }
 
 }  // namespace tolvex

@@ -23,7 +23,7 @@ TForm_BMI::TForm_BMI(QWidget* owner)
     : ToolDialog(owner, Placement::CentredOnScreen, Frame::FixedMinimisable)
 {
     setObjectName(QStringLiteral("Form_BMI"));
-    setWindowTitle(QStringLiteral("Índice de Masa Corporal (IMC)"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     Label1 = makeLabel(QStringLiteral("Label1"), QString(), this);
     Label1->setWordWrap(true);

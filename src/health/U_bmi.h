@@ -17,6 +17,9 @@ class NumericEdit;
 class TForm_BMI : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Índice de Masa Corporal (IMC)";
+
     explicit TForm_BMI(QWidget* owner = nullptr);
     ~TForm_BMI() override;
 

@@ -213,7 +213,7 @@ void TCellObject::setText(const QString& text)
 TFormClinic::TFormClinic(QWidget* owner) : ConverterWindow(owner)
 {
     setObjectName(QStringLiteral("FormClinic"));
-    setWindowTitle(QStringLiteral("Unidades de datos clínicos"));
+    setWindowTitle(QString::fromUtf8(Title));
     savedToolTipPalette_ = QToolTip::palette();
 
     StringGrid1 = new QTableWidget(static_cast<int>(health::kAnalyteCount), 2, this);

@@ -42,6 +42,9 @@ public:
 class TFormClinic : public ConverterWindow {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades de datos clínicos";
+
     explicit TFormClinic(QWidget* owner = nullptr);
     ~TFormClinic() override;
 

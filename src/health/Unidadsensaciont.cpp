@@ -164,7 +164,7 @@ QStringList windClasses()
 TForm4::TForm4(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Sensación Térmica"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -21,6 +21,9 @@ namespace tolvex {
 class TForm4 : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Sensación Térmica";
+
     explicit TForm4(QWidget* owner = nullptr);
 
     QTabWidget* PageControl1 = nullptr;

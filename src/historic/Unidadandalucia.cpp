@@ -205,7 +205,7 @@ TFormAndalucia::TFormAndalucia(QWidget* owner) : ConverterWindow(owner)
     MetreFieldTyped = false;
     EditedCell = {};
 
-    setWindowTitle(QStringLiteral("Unidades Antiguas de Andalucía"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFixedSize(714, 472);
     setActiveEdit(field(1));
     // The window opens ready for typing, with the focus in its first field.

@@ -22,6 +22,9 @@ struct Set;
 class TFormAndalucia : public ConverterWindow {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades Antiguas de Andalucía";
+
     explicit TFormAndalucia(QWidget* owner = nullptr);
 
     // "StringGrid<set>", set from 1 to 11.

@@ -114,7 +114,7 @@ TFormValencia::TFormValencia(QWidget* owner) : ConverterWindow(owner)
     back->setObjectName(QStringLiteral("BitBtn1"));
     setTabOrderOf(order);
 
-    setWindowTitle(QStringLiteral("Unidades Antiguas de Valencia"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFixedSize(541, 404);
     setActiveEdit(field(1));
     PageControl1->setCurrentIndex(0);

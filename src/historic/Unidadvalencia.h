@@ -18,6 +18,9 @@ struct Group;
 class TFormValencia : public ConverterWindow {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades Antiguas de Valencia";
+
     explicit TFormValencia(QWidget* owner = nullptr);
 
     // The text box "Memo<n>", n from 1 to 4.

@@ -42,7 +42,7 @@ char16_t separatorFor(const QLineEdit* field)
 TForm1::TForm1(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(" Pulgadas <--> milímetros"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     // Precision.
     RadioGroup1 = new QGroupBox(QStringLiteral("Ajustar a:"), this);

@@ -24,6 +24,9 @@ namespace tolvex {
 class TForm1 : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = " Pulgadas <--> milímetros";
+
     explicit TForm1(QWidget* owner = nullptr);
     ~TForm1() override;
 

@@ -80,7 +80,7 @@ TFormGraf::TFormGraf(QWidget* owner) : ConverterWindow(owner)
     BitBtn1 = makeBackButton();
     grid->addWidget(BitBtn1, 4, 3, Qt::AlignRight | Qt::AlignBottom);
 
-    setWindowTitle(QStringLiteral("Unidades gráficas"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFixedSize(531, 210);
 
     QWidget* order[] = {Edit1, Edit7, Edit2, Edit3, Edit6, Edit4, Edit5, TrackBar1, BitBtn1};

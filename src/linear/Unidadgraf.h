@@ -15,6 +15,9 @@ namespace tolvex {
 class TFormGraf : public ConverterWindow {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades gráficas";
+
     explicit TFormGraf(QWidget* owner = nullptr);
     ~TFormGraf() override;
 

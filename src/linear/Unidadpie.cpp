@@ -57,7 +57,7 @@ QFrame* makePanel(const QString& name, QWidget* parent)
 TFormPie::TFormPie(QWidget* owner) : ToolDialog(owner)
 {
     setObjectName(QStringLiteral("FormPie"));
-    setWindowTitle(QStringLiteral(" Pies <--> centímetros"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Ajustar a:"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));

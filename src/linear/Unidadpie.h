@@ -25,6 +25,9 @@ namespace tolvex {
 class TFormPie : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = " Pies <--> centímetros";
+
     explicit TFormPie(QWidget* owner = nullptr);
     ~TFormPie() override;
 

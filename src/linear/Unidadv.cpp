@@ -13,7 +13,7 @@ TForm3::TForm3(QWidget* owner) : LinkedConverter(owner)
     for (NumericEdit* f : order) f->setMaxLength(310);
     addBackButton();
     setTabOrderOf(order);
-    finishLayout(QStringLiteral("Unidades de longitud"));
+    finishLayout(QString::fromUtf8(Title));
     SetClientSize(this, {590, 396});
 
     install(LengthNetwork(), {&CentimetreBusy, &FathomBusy, &MillimetreBusy, &AstronomicalUnitBusy, &LightYearBusy,

@@ -11,6 +11,9 @@ namespace tolvex {
 class TForm3 : public LinkedConverter {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades de longitud";
+
     explicit TForm3(QWidget* owner = nullptr);
 
     bool CentimetreBusy = false;

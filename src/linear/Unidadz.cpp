@@ -56,7 +56,7 @@ QLabel* makeCell(int number, const QString& text, int width, bool bold, bool nav
 TFZapatos::TFZapatos(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("FZapatos"));
-    setWindowTitle(QStringLiteral("Medida de zapatos"));
+    setWindowTitle(QString::fromUtf8(Title));
     QPalette menuColour = palette();
     menuColour.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(menuColour);

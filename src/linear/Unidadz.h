@@ -14,6 +14,9 @@ namespace tolvex {
 class TFZapatos : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Medida de zapatos";
+
     explicit TFZapatos(QWidget* owner = nullptr);
 
     // The cell "Panel<n>" of the table, or nullptr.

@@ -8,15 +8,42 @@
 #include "Unidadgraf.h"
 #include "Unidadz.h"
 
+#include "graphic_units.h"
+#include "length_units.h"
+#include "shoe_table.h"
+
+#include <set>
+#include <string>
+
 namespace tolvex {
+
+namespace {
+
+// Each shoe-size system once, by the heading of its row.
+void ShoeSystems(FinderEntryWriter& w)
+{
+    std::set<std::string> seen;
+    const auto add = [&](const auto& block) {
+        for (const shoes::Row& row : block)
+            if (seen.insert(row.header).second) w.add(EntryKind::ShoeSystem, row.header);
+    };
+    add(shoes::kFirstBlock);
+    add(shoes::kSecondBlock);
+}
+
+}  // namespace
 
 void RegisterLinearTools()
 {
-    RegisterTool(QStringLiteral("Longitud1"), [](QWidget* owner) { return new TForm3(owner); });
-    RegisterTool(QStringLiteral("Fraccindepulgada1"), [](QWidget* owner) { return new TForm1(owner); });
-    RegisterTool(QStringLiteral("Piesacm1"), [](QWidget* owner) { return new TFormPie(owner); });
-    RegisterTool(QStringLiteral("Grficas1"), [](QWidget* owner) { return new TFormGraf(owner); });
-    RegisterTool(QStringLiteral("Zapatos2"), [](QWidget* owner) { return new TFZapatos(owner); });
+    DeclareTool(LinkedTool<TForm3>(QStringLiteral("Longitud1"), LengthUnits, LengthNetwork));
+    DeclareTool(Tool<TForm1>(QStringLiteral("Fraccindepulgada1")));
+    DeclareTool(Tool<TFormPie>(QStringLiteral("Piesacm1")));
+    ToolDeclaration graphic = Tool<TFormGraf>(QStringLiteral("Grficas1"));
+    graphic.units = GraphicUnits;
+    DeclareTool(std::move(graphic));
+    ToolDeclaration shoes = Tool<TFZapatos>(QStringLiteral("Zapatos2"), ToolVariant::OverMain);
+    shoes.finderEntries = ShoeSystems;
+    DeclareTool(std::move(shoes));
 }
 
 }  // namespace tolvex

@@ -216,7 +216,7 @@ TForm_Trigonometricas::TForm_Trigonometricas(QWidget* owner) : ConverterWindow(o
     connect(BitBtn1, &QPushButton::released, this, [this] { StopAnimation(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    setWindowTitle(QStringLiteral("Funciones Trigonométricas"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFixedSize(774, 530);
     field(1)->setFocus();
     DrawTrigCircle();

@@ -59,6 +59,9 @@ private:
 class TForm_Trigonometricas : public ConverterWindow {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Funciones Trigonométricas";
+
     explicit TForm_Trigonometricas(QWidget* owner = nullptr);
     ~TForm_Trigonometricas() override;
 

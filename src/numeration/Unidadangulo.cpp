@@ -97,7 +97,7 @@ TFormAngulo::TFormAngulo(QWidget* owner) : ConverterWindow(owner)
     setTabOrderOf(order);
     for (NumericEdit* f : order) f->installEventFilter(this);
 
-    setWindowTitle(QStringLiteral("Ángulos planos"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFixedSize(481, 260);
 }
 

@@ -35,6 +35,9 @@ private:
 class TFormAngulo : public ConverterWindow {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Ángulos planos";
+
     explicit TFormAngulo(QWidget* owner = nullptr);
 
     bool RadiansBusy = false;

@@ -22,7 +22,7 @@ namespace tolvex {
 TFormLetras::TFormLetras(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("FormLetras"));
-    setWindowTitle(QStringLiteral(" Tolvex - números y letras"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Números:"), this);
     Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Letras:"), this);

@@ -18,6 +18,9 @@ class NumericEdit;
 class TFormLetras : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = " Tolvex - números y letras";
+
     explicit TFormLetras(QWidget* owner = nullptr);
     ~TFormLetras() override;
 

@@ -42,7 +42,7 @@ TFormRomanos::TFormRomanos(QWidget* owner)
     : ToolDialog(owner, Placement::ByToolkit), savedToolTipPalette_(QToolTip::palette())
 {
     setObjectName(QStringLiteral("FormRomanos"));
-    setWindowTitle(QStringLiteral(" Tolvex - números romanos"));
+    setWindowTitle(QString::fromUtf8(Title));
     setFont(pixelFont(11));
 
     Label4 = makeLabel(QStringLiteral("Label4"),

@@ -21,6 +21,9 @@ extern const char* const kRomanConventionText;
 class TFormRomanos : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = " Tolvex - números romanos";
+
     explicit TFormRomanos(QWidget* owner = nullptr);
     ~TFormRomanos() override;
 

@@ -65,7 +65,7 @@ QString written(std::uint64_t value, int base)
 TFormBase::TFormBase(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
 {
     setObjectName(QStringLiteral("FormBase"));
-    setWindowTitle(QStringLiteral("  Tolvex - Base de numeración"));
+    setWindowTitle(QString::fromUtf8(Title));
 
     Label1 = makeLabel(QStringLiteral("Label1"),
                        QStringLiteral("Elija la base de numeración y escriba el número que desea convertir:"), this);

@@ -17,6 +17,9 @@ class TypedEdit;
 class TFormBase : public ToolDialog {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "  Tolvex - Base de numeración";
+
     explicit TFormBase(QWidget* owner = nullptr);
 
     // The bases of the first and the second field.

@@ -48,6 +48,13 @@ Sexagesimal SexagesimalOf(double radians)
     const long double t = static_cast<long double>(radians) * 90 * kTwoOverPi;
     if (!std::isfinite(static_cast<double>(t))) return {0, 0, 0, false};
     Sexagesimal s;
+    // From 2^53 degrees on a double holds no fraction of a degree, and what the
+    // extended product keeps of it is the noise of its last bits, which differ
+    // between platforms (64 bits on x86-64, 113 on 64-bit ARM): no minutes nor seconds.
+    if (std::fabs(t) >= 0x1p53L) {
+        s.degrees = static_cast<double>(std::floor(t));
+        return s;
+    }
     const long double degrees = std::floor(t);
     const long double minutes = std::floor((t - degrees) * 60);
     s.degrees = static_cast<double>(degrees);

@@ -28,7 +28,8 @@ struct Sexagesimal {
 };
 
 // The angle in whole degrees (floored), whole minutes and seconds to 2 decimals,
-// with the carries of 60 seconds and 60 minutes: -0.5° is -1° 30' 0''.
+// with the carries of 60 seconds and 60 minutes: -0.5° is -1° 30' 0''. From 2^53
+// degrees on, where a double has no fraction of a degree, minutes and seconds are 0.
 Sexagesimal SexagesimalOf(double radians);
 
 enum class InverseFailure {

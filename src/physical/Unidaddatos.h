@@ -15,8 +15,6 @@ public:
 protected:
     Guard guardBase(long double bits) override;
     void invalidText() override;
-    double largestTyped() const override { return 1.5e287; }
-    QString thanks() const override { return QStringLiteral("Graciasss."); }
 };
 
 }  // namespace tolvex

@@ -10,6 +10,11 @@ class TFormMasa : public StandardConverter {
     Q_OBJECT
 public:
     explicit TFormMasa(QWidget* owner = nullptr);
+
+protected:
+    // A value of the atomic mass unit that cannot be computed or shown is answered
+    // by the guard's own message too.
+    bool failureTripsGuard() const override { return true; }
 };
 
 }  // namespace tolvex

@@ -36,7 +36,7 @@ TFormPeso::TFormPeso(QWidget* owner) : LinkedConverter(owner)
     setActiveEdit(field(1));
     addBackButton();
     setTabOrderOf(order);
-    finishLayout(QStringLiteral("Unidades de Peso"));
+    finishLayout(QString::fromUtf8(Title));
     layout()->setContentsMargins(6, 6, 6, 6);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setFixedSize(ClientWidth, ClientHeight);

@@ -10,6 +10,9 @@ namespace tolvex {
 class TFormPeso : public LinkedConverter {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades de Peso";
+
     explicit TFormPeso(QWidget* owner = nullptr);
 
     bool GramBusy = false;

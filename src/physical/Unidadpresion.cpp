@@ -15,7 +15,7 @@ TFormPresion::TFormPresion(QWidget* owner) : LinkedConverter(owner)
     setActiveEdit(field(1));
     addBackButton();
     setTabOrderOf(order);
-    finishLayout(QStringLiteral("Unidades de presión"));
+    finishLayout(QString::fromUtf8(Title));
     layout()->setContentsMargins(8, 8, 8, 8);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setFixedSize(ClientWidth, ClientHeight);

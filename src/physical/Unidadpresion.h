@@ -10,6 +10,9 @@ namespace tolvex {
 class TFormPresion : public LinkedConverter {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades de presión";
+
     explicit TFormPresion(QWidget* owner = nullptr);
 
     bool PaHubBusy = false;

@@ -12,7 +12,7 @@ TFormSup::TFormSup(QWidget* owner) : LinkedConverter(owner)
     const std::vector<NumericEdit*> order = addUnits(AreaUnits());
     addBackButton();
     setTabOrderOf(order);
-    finishLayout(QStringLiteral("Unidades de superficie"));
+    finishLayout(QString::fromUtf8(Title));
     SetClientSize(this, {666, 274});
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

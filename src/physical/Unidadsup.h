@@ -10,6 +10,9 @@ namespace tolvex {
 class TFormSup : public LinkedConverter {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades de superficie";
+
     explicit TFormSup(QWidget* owner = nullptr);
 
     bool SquareKilometreBusy = false;

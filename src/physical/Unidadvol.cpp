@@ -34,7 +34,7 @@ TFormVol::TFormVol(QWidget* owner) : LinkedConverter(owner)
     caption(12)->setToolTip(QStringLiteral("register ton"));
     addBackButton();
     setTabOrderOf(order);
-    finishLayout(QStringLiteral("Unidades de volumen y capacidad"));
+    finishLayout(QString::fromUtf8(Title));
     SetClientSize(this, {665, 489});
 
     install(VolumeNetwork(),

@@ -10,6 +10,9 @@ namespace tolvex {
 class TFormVol : public LinkedConverter {
     Q_OBJECT
 public:
+    // The window's title.
+    static constexpr char Title[] = "Unidades de volumen y capacidad";
+
     explicit TFormVol(QWidget* owner = nullptr);
 
     bool CubicCentimetreBusy = false;

@@ -60,6 +60,8 @@ SharedHandlerSetup DataUnits()
     setup.clientSize = QSize(762, 355);
     setup.base = 9;
     setup.reading = SharedHandlerSetup::Reading::ChangedFieldByTabPosition;
+    setup.largestTyped = 1.5e287;
+    setup.tooLargeThanks = QStringLiteral("Graciasss.");
     setup.frames = {{2, QStringLiteral(" SI "), QStringLiteral("Sistema Internacional")}};
     for (const DataUnit& d : table) {
         SharedUnit u{

@@ -29,11 +29,10 @@ StandardUnit energyUnit(const EnergyRow& r)
             .hint = QString::fromUtf8(r.hint)};
 }
 
-// A unit that is the joule under another name: it shows the joule's own text.
+// A unit that is the joule under another name: it shows the joule's value.
 StandardUnit sameAsJoule(int number, const char* caption, int column, int row)
 {
     StandardUnit u = energyUnit({number, caption, column, row, 1.0L});
-    u.textCopy = true;
     u.toBase = [](double v) { return static_cast<long double>(v); };
     return u;
 }

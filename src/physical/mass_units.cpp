@@ -67,7 +67,7 @@ StandardConverterSetup MassUnits()
     s.clientSize = QSize(730, 383);
     s.tabOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 28, 29, 30, 0, 25};
     s.keyPressActivates = true;
-    s.guard = {.number = 6, .failuresToo = true, .message = [](StandardConverter& w) {
+    s.guard = {.number = 6, .message = [](StandardConverter& w) {
         ShowOwnedBox(&w, QStringLiteral("Ohhhh!"),
                      QStringLiteral("No puedo procesar este numerito...\n¿probamos con otro?"), MessageIcon::Warning);
     }};

@@ -18,25 +18,60 @@
 #include "Unidadpeso.h"
 #include "Unidadpresion.h"
 
+#include "area_units.h"
+#include "data_units.h"
+#include "density_units.h"
+#include "energy_units.h"
+#include "filtration_units.h"
+#include "flow_units.h"
+#include "illumination_units.h"
+#include "mass_units.h"
+#include "power_units.h"
+#include "pressure_units.h"
+#include "temperature_units.h"
+#include "time_units.h"
+#include "velocity_units.h"
+#include "volume_units.h"
+#include "weight_units.h"
+
 namespace tolvex {
+
+namespace {
+
+// Where a volume field stands, when the window tells same-named units apart: its
+// frame ("G.B.", "EE.UU.") and, more closely, the group said after a caption that
+// stands in more than one of them ("EE.UU. seco").
+std::map<int, QString> VolumePlaces()
+{
+    std::map<int, QString> places;
+    for (const UnitFrame& frame : VolumeFrames())
+        if (!frame.heading.isEmpty())
+            for (const UnitPlacement& u : frame.units) places[u.number] = frame.heading;
+    for (const auto& [number, group] : VolumeSpokenGroups()) places[number] = group;
+    return places;
+}
+
+}  // namespace
 
 void RegisterPhysicalTools()
 {
-    RegisterTool(QStringLiteral("Velocidad1"), [](QWidget* owner) { return new TFormVel(owner); });
-    RegisterTool(QStringLiteral("Unidades1"), [](QWidget* owner) { return new TFormTemp(owner); });
-    RegisterTool(QStringLiteral("Superficie1"), [](QWidget* owner) { return new TFormSup(owner); });
-    RegisterTool(QStringLiteral("Volumenycapacidad1"), [](QWidget* owner) { return new TFormVol(owner); });
-    RegisterTool(QStringLiteral("Masa1"), [](QWidget* owner) { return new TFormMasa(owner); });
-    RegisterTool(QStringLiteral("Densidad1"), [](QWidget* owner) { return new TFormDensidad(owner); });
-    RegisterTool(QStringLiteral("Energa1"), [](QWidget* owner) { return new TFormEnergia(owner); });
-    RegisterTool(QStringLiteral("Tiempo1"), [](QWidget* owner) { return new TFormTiempo(owner); });
-    RegisterTool(QStringLiteral("Potencia"), [](QWidget* owner) { return new TFormPotencia(owner); });
-    RegisterTool(QStringLiteral("Caudal1"), [](QWidget* owner) { return new TFormCaudal(owner); });
-    RegisterTool(QStringLiteral("VelocidaddeFiltrado1"), [](QWidget* owner) { return new TForm_filtrado(owner); });
-    RegisterTool(QStringLiteral("Iluminacin1"), [](QWidget* owner) { return new TFIlum(owner); });
-    RegisterTool(QStringLiteral("Datos1"), [](QWidget* owner) { return new TFormDatos(owner); });
-    RegisterTool(QStringLiteral("Peso1"), [](QWidget* owner) { return new TFormPeso(owner); });
-    RegisterTool(QStringLiteral("P1"), [](QWidget* owner) { return new TFormPresion(owner); });
+    DeclareTool(ConverterTool<TFormVel>(QStringLiteral("Velocidad1"), VelocityUnits));
+    DeclareTool(ConverterTool<TFormTemp>(QStringLiteral("Unidades1"), TemperatureUnits));
+    DeclareTool(LinkedTool<TFormSup>(QStringLiteral("Superficie1"), AreaUnits, AreaNetwork, ToolVariant::Guarded));
+    ToolDeclaration volume = LinkedTool<TFormVol>(QStringLiteral("Volumenycapacidad1"), VolumeUnits, VolumeNetwork);
+    volume.unitPlaces = VolumePlaces;
+    DeclareTool(std::move(volume));
+    DeclareTool(ConverterTool<TFormMasa>(QStringLiteral("Masa1"), MassUnits));
+    DeclareTool(ConverterTool<TFormDensidad>(QStringLiteral("Densidad1"), DensityUnits));
+    DeclareTool(ConverterTool<TFormEnergia>(QStringLiteral("Energa1"), EnergyUnits));
+    DeclareTool(ConverterTool<TFormTiempo>(QStringLiteral("Tiempo1"), TimeUnits));
+    DeclareTool(ConverterTool<TFormPotencia>(QStringLiteral("Potencia"), PowerUnits));
+    DeclareTool(ConverterTool<TFormCaudal>(QStringLiteral("Caudal1"), FlowUnits));
+    DeclareTool(ConverterTool<TForm_filtrado>(QStringLiteral("VelocidaddeFiltrado1"), FiltrationUnits));
+    DeclareTool(ConverterTool<TFIlum>(QStringLiteral("Iluminacin1"), IlluminationUnits));
+    DeclareTool(ConverterTool<TFormDatos>(QStringLiteral("Datos1"), DataUnits));
+    DeclareTool(LinkedTool<TFormPeso>(QStringLiteral("Peso1"), WeightUnits, WeightNetwork));
+    DeclareTool(LinkedTool<TFormPresion>(QStringLiteral("P1"), PressureUnits, PressureNetwork));
 }
 
 }  // namespace tolvex

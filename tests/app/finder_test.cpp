@@ -409,8 +409,10 @@ TEST_F(FinderTest, CtrlFTypeEnterOpensTheWindowAtTheField)
                     tool->close();
                 });
             if (byDoubleClick) {
-                QTest::qWait(20);  // the list lays its rows out
-                const QRect first = finder->ListBox1->visualRect(finder->ListBox1->model()->index(0, 0));
+                // The list lays its rows out.
+                const QModelIndex row = finder->ListBox1->model()->index(0, 0);
+                ASSERT_TRUE(WaitUntil([&] { return finder->ListBox1->visualRect(row).isValid(); })) << "no first row";
+                const QRect first = finder->ListBox1->visualRect(row);
                 // The first click of the two selects the row, the second opens it.
                 QTest::mouseClick(finder->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
                 QTest::mouseDClick(finder->ListBox1->viewport(), Qt::LeftButton, {}, first.center());

@@ -3,6 +3,7 @@
 // command (caption, menu path, how it runs) is what the menu shows.
 #include "app/Unidadpresentacion.h"
 #include "support/test_support.h"
+#include "support/unit_table_checks.h"
 
 #include <QAction>
 #include <QMenu>
@@ -104,6 +105,26 @@ TEST_F(MenuCommandsTest, EachCommandIsWhereTheListSaysAndReadsItsCaption)
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(readable(action->text()), c.caption);
     }
+}
+
+// Each converter's declaration tells its answers from the table of the window it
+// opens: a text typed into the first and the last of its unit fields shows in the
+// window what the declaration says.
+TEST_F(MenuCommandsTest, EachConverterDeclarationAnswersForItsOwnWindow)
+{
+    SetDecimalSeparator('.');
+    int converters = 0;
+    for (const QString& command : RegisteredTools()) {
+        const ToolDeclaration* tool = FindDeclaredTool(command);
+        ASSERT_NE(tool, nullptr);
+        if (!tool->shown) continue;
+        ++converters;
+        ASSERT_TRUE(tool->units) << command.toStdString();
+        const std::vector<UnitPlacement> units = tool->units();
+        ASSERT_FALSE(units.empty());
+        ExpectWindowShowsWhatItsTableTells(command, {units.front(), units.back()}, tool->shown, {"7.5"});
+    }
+    EXPECT_EQ(converters, 17);
 }
 
 }  // namespace

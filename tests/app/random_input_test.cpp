@@ -8,10 +8,16 @@
 // ones, answered with their default button once shown, so that each runs its own
 // event loop and takes the focus from the window as it does for a user.
 //
+// The keys a window posts to itself run on a clock of the test's (DrivenKeys): a
+// moment passes on it after every step and, every 40th step, enough for the keys
+// to arrive, so that the run goes at the machine's speed and a seed replays the
+// same way every time.
+//
 // TOLVEX_RANDOM_STEPS sets the number of steps per window (a longer run),
 // TOLVEX_RANDOM_SEED the seed, and TOLVEX_RANDOM_TOOL restricts the run to one
 // command: a failure prints all three so that it can be replayed.
 #include "app/Unidadpresentacion.h"
+#include "support/driven_keys.h"
 #include "support/message_box_closer.h"
 #include "support/test_support.h"
 
@@ -158,8 +164,9 @@ constexpr std::ptrdiff_t kRecursionBytes = 1024 * 1024;
 
 class RandomUser {
 public:
-    RandomUser(QString command, ToolFactory factory)
-        : command_(std::move(command)), factory_(std::move(factory)), rng_(windowSeed(command_))
+    RandomUser(QString command, ToolFactory factory, DrivenKeys& postedKeys)
+        : command_(std::move(command)), factory_(std::move(factory)), postedKeys_(postedKeys),
+          rng_(windowSeed(command_))
     {
     }
 
@@ -185,7 +192,7 @@ public:
         if (failure_.empty()) {
             closeTool();
             // Keys posted before the close arrive after it.
-            QTest::qWait(250);
+            postedKeys_.runOut();
         }
         return failure_;
     }
@@ -272,9 +279,9 @@ private:
         else if (roll < 70) paste();
         else if (roll < 95) click();
         else typeNumber();
-        QCoreApplication::processEvents();
-        // Now and then the time for keys the window posts to itself.
-        QTest::qWait(step_ % 40 == 0 ? 350 : 1);
+        ProcessPendingEvents();
+        // A moment passes, and now and then the time for keys the window posts to itself.
+        postedKeys_.advance(step_ % 40 == 0 ? 350 : 1);
         if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(50)) popup->close();
     }
 
@@ -402,6 +409,7 @@ private:
 
     QString command_;
     ToolFactory factory_;
+    DrivenKeys& postedKeys_;
     std::mt19937_64 rng_;
     QWidget owner_;
     QPointer<QDialog> tool_;
@@ -453,6 +461,18 @@ protected:
 #endif
     }
     static void TearDownTestSuite() { services().messages = &recorders().messages; }
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        realKeys_ = std::exchange(services().keys, &postedKeys);
+    }
+    void TearDown() override
+    {
+        services().keys = realKeys_;
+        GuiTest::TearDown();
+    }
+    DrivenKeys postedKeys;
+    KeyService* realKeys_ = nullptr;
 #ifdef TOLVEX_REAL_MESSAGE_BOXES
     MessageBoxCloser boxes;
 #endif
@@ -474,7 +494,7 @@ TEST_P(RandomInputTest, NoInfinityNoRecursionAndACleanClose)
     }
 
     StrayDialogCloser closer;
-    RandomUser user(command, factory);
+    RandomUser user(command, factory, postedKeys);
     const std::string failure = user.run(stepsPerWindow());
     if (!failure.empty()) {
         std::string steps;

@@ -56,11 +56,16 @@ protected:
         showActive(w.get());
         return w;
     }
-    // The user minimises the main window; the pause before it goes runs out.
-    static void minimise(TFormPrincipal* w)
+    // The user minimises the main window. To the notification area it goes once
+    // the program's short pause (200 ms) is over; where it must stay, it is watched
+    // well past that pause.
+    enum class Goes { ToTheTray, Nowhere };
+    static void minimise(TFormPrincipal* w, Goes goes = Goes::ToTheTray)
     {
         w->showMinimized();
-        QTest::qWait(350);
+        const auto hidden = [w] { return !w->isVisible(); };
+        if (goes == Goes::ToTheTray) EXPECT_TRUE(WaitUntil(hidden)) << "the window stays on the desktop";
+        else EXPECT_FALSE(SeenWithin(350, hidden)) << "the window went";
     }
     QTemporaryDir folder;
 };
@@ -137,7 +142,7 @@ TEST_F(ShellTest, AFlagThatCannotBeWrittenIsReportedAndTheWindowStays)
     blocker.close();
     auto w = open();
     recorders().messages.answers = {MessageAnswer::No};
-    minimise(w.get());
+    minimise(w.get(), Goes::Nowhere);
     auto shown = takeMessages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].kind, MessageKind::ErrorReport);
@@ -147,7 +152,7 @@ TEST_F(ShellTest, AFlagThatCannotBeWrittenIsReportedAndTheWindowStays)
 TEST_F(ShellTest, WithoutANotificationAreaMinimisingNeverHides)
 {
     auto w = open(false);
-    minimise(w.get());
+    minimise(w.get(), Goes::Nowhere);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isMinimized());
@@ -178,7 +183,12 @@ TEST_F(ShellTest, DocumentsAreWrittenOnceReplacedWhenStaleAndPrivate)
         << "readable by the user alone";
     const QDateTime written = QFileInfo(path).lastModified();
 
-    QTest::qWait(20);
+    // Until a file written now would carry a later time, a rewrite could not show.
+    const QString probe = folder.filePath(QStringLiteral("reloj"));
+    ASSERT_TRUE(WaitUntil([&] {
+        QFile f(probe);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1 && (f.close(), QFileInfo(probe).lastModified() > written);
+    })) << "the file times stand still";
     EXPECT_EQ(WriteDocument(QStringLiteral("temp___3.html"), CustomisationPage()), path);
     EXPECT_EQ(QFileInfo(path).lastModified(), written) << "an identical file is left alone";
 

@@ -193,7 +193,7 @@ TEST_F(WebHelperTest, ClosingTheStandInEndsTheHelper)
     pid_t helper = 0;
     bool endedWithTheStandIn = false;
     const Seen seen = choose("Donaciones1", [&](WebHelperWindow* standIn) {
-        announced = QTest::qWaitFor([&] { return standIn->helperWindowShown(); }, 10000);
+        announced = WaitUntil([&] { return standIn->helperWindowShown(); }, 10000);
         const QStringList log = helperLog();
         if (!log.isEmpty()) helper = static_cast<pid_t>(log[0].toLongLong());
         standIn->close();

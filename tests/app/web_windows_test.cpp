@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -101,8 +100,9 @@ TEST_F(WebWindowsTest, CurrencyWindowShowsTheConverterAndMovesBackAndForth)
 
     // Coming back from a dialog over the window keeps the page the user moved to.
     w->hide();
+    QSignalSpy started(c.view, &QWebEngineView::loadStarted);
     showActive(w);
-    QTest::qWait(100);
+    EXPECT_FALSE(SeenWithin(100, [&] { return !started.isEmpty(); })) << "a page loads again";
     EXPECT_EQ(c.view->url(), url(QStringLiteral("cambio.html")));
 }
 
@@ -116,6 +116,7 @@ TEST_F(WebWindowsTest, TheListChoosesDestinationsAndCannotBeTypedInto)
     ASSERT_TRUE(loads(c.view, [&] { showActive(w); }));
 
     // "Su página Web": the box, and the page stays.
+    QSignalSpy started(c.view, &QWebEngineView::loadStarted);
     c.list->setCurrentIndex(1);
     c.list->setFocus();
     QTest::keyClick(c.list, Qt::Key_Return);
@@ -126,7 +127,7 @@ TEST_F(WebWindowsTest, TheListChoosesDestinationsAndCannotBeTypedInto)
     EXPECT_EQ(shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(shown[0].text, QStringLiteral("Eligiendo esta opción, el mini-browser se dirigirá a su página Web "
                                             "(por un mínimo desembolso previo, naturalmente =)."));
-    QTest::qWait(50);
+    EXPECT_FALSE(SeenWithin(100, [&] { return !started.isEmpty(); })) << "a page loads after the box";
     EXPECT_EQ(c.view->url(), url(QStringLiteral("conversor.html")));
 
     // "Este programa" by keyboard: Enter runs the choice.
@@ -151,7 +152,8 @@ TEST_F(WebWindowsTest, APageAskingForANewWindowOpensNothing)
     ASSERT_TRUE(WaitUntil([&] { return c.view->property("newWindowRequests").toInt() > 0; }, kLoadMs))
         << "the page's request for a new window never came";
     EXPECT_EQ(c.view->property("newWindowRequests").toInt(), 1);
-    QTest::qWait(100);
+    EXPECT_FALSE(SeenWithin(100, [&] { return QApplication::topLevelWidgets().size() != windowsBefore; }))
+        << "a window opened";
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
     EXPECT_EQ(c.view->url(), url(QStringLiteral("conversor.html")));
     EXPECT_TRUE(recorders().shell.opened.empty());
@@ -308,20 +310,26 @@ TEST_F(WebWindowsTest, TheEngineSpeaksSpanish)
     std::unique_ptr<QDialog> dialog(CreateCurrencyWindow(nullptr, services(), {QStringLiteral("http://127.0.0.1:9/"), {}}));
     const Controls c = controls(dialog.get());
     ASSERT_TRUE(loads(c.view, [&] { showActive(dialog.get()); }));
-    // The error page comes a moment after the load has finished.
+    // The error page comes a moment after the load has finished: the page is asked
+    // for its text again after each answer, until it has some.
     QString text;
-    QElapsedTimer clock;
-    clock.start();
-    while (text.trimmed().isEmpty() && clock.elapsed() < kLoadMs) {
-        bool answered = false;
+    bool asking = false;
+    const auto ask = [&] {
+        asking = true;
         c.view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
                                       [&](const QVariant& v) {
                                           text = v.toString();
-                                          answered = true;
+                                          asking = false;
                                       });
-        ASSERT_TRUE(WaitUntil([&] { return answered; }, kLoadMs)) << "the page never answered";
-        if (text.trimmed().isEmpty()) QTest::qWait(100);
-    }
+    };
+    const bool shown = WaitUntil([&] {
+        if (!text.trimmed().isEmpty()) return true;
+        if (!asking) ask();
+        return false;
+    }, kLoadMs);
+    // The last question's answer is let in before its variables go.
+    ASSERT_TRUE(WaitUntil([&] { return !asking; }, kLoadMs)) << "the page never answered";
+    ASSERT_TRUE(shown) << "the page never showed a text";
     EXPECT_TRUE(text.contains(QStringLiteral("No se puede acceder a este sitio"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("This site can"))) << text.toStdString();
 }

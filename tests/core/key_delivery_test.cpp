@@ -104,8 +104,7 @@ TEST_F(KeyDeliveryTest, BoxFromACellHandlerLeavesTheGridUsable)
             if (c.stage == Edited) boxOnNine(text.endsWith(QLatin1Char('9')));
         };
         typeKeys(QStringLiteral("129"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(20);
+        ProcessPendingEvents();
         EXPECT_TRUE(shown) << c.name;
         EXPECT_EQ(closer.takeCaptions(), QStringList{QString::fromLatin1(c.name)});
         EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("0")) << c.name;
@@ -168,7 +167,10 @@ TEST_F(KeyDeliveryTest, KeysAfterAClickReachTheClickedCell)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(c.row, c.column)).center());
         typeKeys(QStringLiteral("25"));
         EXPECT_EQ(grid->cellText(c.row, c.column), QStringLiteral("25")) << c.which;
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // Nor does the view's own edit on a click, which comes after the double-click interval, take them away.
+        EXPECT_FALSE(SeenWithin(QApplication::doubleClickInterval() + 50, [&] {
+            return grid->cellText(c.row, c.column) != QLatin1String("25");
+        })) << c.which;
         EXPECT_EQ(grid->cellText(c.row, c.column), QStringLiteral("25")) << c.which;
     }
 }

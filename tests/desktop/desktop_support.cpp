@@ -6,7 +6,9 @@
 #include "core/desktop_look.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
+#include "support/wait_until.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace tolvex::desktop {
@@ -66,10 +69,25 @@ void DesktopTest::SetUp()
     takeQuitRequest();
 }
 
+int PendingSingleShots()
+{
+    int pending = 0;
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        for (const QObject* o : dispatcher->children())
+            if (o->inherits("QSingleShotTimer")) ++pending;
+    return pending;
+}
+
+void SyncWithX()
+{
+    QGuiApplication::sync();
+    test::ProcessPendingEvents();
+}
+
 void DesktopTest::TearDown()
 {
     closeTool();
-    settle(150);
+    settle();
     for (const test::ShownBox& b : boxes().take())
         ADD_FAILURE() << "unexpected box \"" << b.caption.toStdString() << "\": " << b.text.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window is left";
@@ -116,7 +134,9 @@ void DesktopTest::typeKeys(const QString& keys)
         QWidget* target = keyTarget();
         if (!target) return;
         QTest::keyClick(target, c.toLatin1());
-        QTest::qWait(5);
+        // What the key did on the X side (a box closed, the activation back)
+        // arrives before the next key.
+        SyncWithX();
     }
 }
 
@@ -148,7 +168,17 @@ void DesktopTest::pasteInto(int n, const QString& text)
     QTest::keyClick(keyTarget(), Qt::Key_V, Qt::ControlModifier);
 }
 
-void DesktopTest::settle(int ms) { QTest::qWait(ms); }
+void DesktopTest::settle()
+{
+    // What arrives may start more: until nothing is left once all is handled.
+    for (int round = 0; round < 100; ++round) {
+        EXPECT_TRUE(test::WaitUntil([] { return PendingSingleShots() == 0; }))
+            << PendingSingleShots() << " timers never fired";
+        SyncWithX();
+        if (PendingSingleShots() == 0) return;
+    }
+    ADD_FAILURE() << "the program goes on starting timers";
+}
 
 void DesktopTest::showPageOf(QWidget* w)
 {
@@ -190,8 +220,9 @@ bool RunXdotool(const QStringList& arguments)
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForStarted(5000)) return false;
     // The program must go on handling events while the keys arrive.
-    if (!QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 30000)) return false;
-    QTest::qWait(100);
+    if (!test::WaitUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 30000)) return false;
+    // Its events have reached the program and been handled.
+    SyncWithX();
     return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
@@ -219,6 +250,14 @@ int main(int argc, char** argv)
     toolkit.finish();
     tolvex::desktop::desktopPalette() = QGuiApplication::palette();
     tolvex::installQtServices();
+    // settle() sees the program's single-shot timers among the event dispatcher's
+    // children, where this Qt keeps them until they fire: checked once here.
+    QTimer::singleShot(1, &app, [] {});
+    if (tolvex::desktop::PendingSingleShots() != 1 ||
+        !tolvex::test::WaitUntil([] { return tolvex::desktop::PendingSingleShots() == 0; })) {
+        std::fprintf(stderr, "the pending single-shot timers cannot be seen with this Qt\n");
+        return 1;
+    }
     tolvex::SetUpApplication();
     tolvex::SetDecimalSeparator('.');
     tolvex::desktop::QuitWatcher quitWatcher;

@@ -60,8 +60,11 @@ protected:
     // Clicks the field, selects its text and pastes `text` with Ctrl+V.
     void pasteInto(int n, const QString& text);
     void selectAllOf(QLineEdit* f);
-    // Waits for keys that the window posts to itself.
-    static void settle(int ms = 600);
+    // Waits until the program's work for later is done: every single-shot timer
+    // it started has fired (the keys a window posts to itself, a report that comes
+    // a moment later) and what the X server has sent so far (a box's closing, the
+    // activation coming back) is handled.
+    static void settle();
     // Every page that holds `w` becomes the current one.
     static void showPageOf(QWidget* w);
     // The texts of every field "Edit<n>" and of every cell of the window's grids.
@@ -71,6 +74,12 @@ protected:
 
     QPointer<QDialog> tool;
 };
+
+// The single-shot timers (QTimer::singleShot) that have not fired yet.
+int PendingSingleShots();
+// A round trip to the X server, then every event it brought handled: what was
+// sent to the program before now has arrived.
+void SyncWithX();
 
 // Runs xdotool with the arguments and waits for it, keeping the event loop
 // running so that the program handles what it sends; false if it failed.

@@ -3,17 +3,21 @@
 // text selected, and a number typed then converts at once. Every key comes
 // through the X server.
 #include "desktop_support.h"
+#include "support/wait_until.h"
 
 #include "app/Unidadpresentacion.h"
 #include "app/unit_finder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace tolvex;
 using namespace tolvex::desktop;
@@ -29,7 +33,30 @@ TFormPrincipal* MainWindow()
 
 // Sends keys through the X server without waiting: the program is inside a modal
 // window's loop meanwhile.
-void SendThroughX(const QStringList& arguments) { QProcess::startDetached(QStringLiteral("xdotool"), arguments); }
+// xdotool runs beside the test's own loop, which goes on meanwhile; the ones
+// started are remembered until they have ended.
+std::vector<qint64>& senders()
+{
+    static std::vector<qint64> pids;
+    return pids;
+}
+void SendThroughX(const QStringList& arguments)
+{
+    qint64 pid = 0;
+    if (QProcess::startDetached(QStringLiteral("xdotool"), arguments, {}, &pid)) senders().push_back(pid);
+    else ADD_FAILURE() << "xdotool did not start";
+}
+// Every xdotool started has ended and what it sent has arrived and been handled.
+bool AllSentArrived()
+{
+    const bool ended = test::WaitUntil([] {
+        return std::all_of(senders().begin(), senders().end(),
+                           [](qint64 pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); });
+    });
+    senders().clear();
+    SyncWithX();
+    return ended;
+}
 
 // One step of the flow, polled every 20 ms from whatever loop runs.
 struct Flow {
@@ -105,7 +132,7 @@ TEST_F(DesktopTest, FinderOpensWithCtrlFAndLandsOnTheField)
     });
     poll.start();
     SendThroughX({QStringLiteral("key"), QStringLiteral("ctrl+f")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return flow.done; }, 30000));
+    EXPECT_TRUE(test::WaitUntil([&] { return flow.done; }, 30000));
     poll.stop();
 
     EXPECT_TRUE(flow.failure.isEmpty()) << flow.failure.toStdString();
@@ -146,10 +173,10 @@ TEST_F(DesktopTest, FinderOpensWithCtrlKAndEscapeClosesItAlone)
     });
     poll.start();
     SendThroughX({QStringLiteral("key"), QStringLiteral("ctrl+k")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gone; }, 15000));
+    EXPECT_TRUE(test::WaitUntil([&] { return gone; }, 15000));
     poll.stop();
     if (auto* left = qobject_cast<UnitFinder*>(QApplication::activeModalWidget())) left->close();
-    QTest::qWait(200);
+    EXPECT_TRUE(AllSentArrived()) << "xdotool never ended";
     EXPECT_TRUE(opened);
     EXPECT_FALSE(closed) << "Escape closed the main window";
     EXPECT_TRUE(main->isVisible());

@@ -4,6 +4,7 @@
 // holds exactly the keys typed (the "0" it starts with is replaced, a minus stays).
 // Enter on a focused push button presses that button, in every window.
 #include "desktop_support.h"
+#include "support/wait_until.h"
 
 #include "core/cell_grid.h"
 #include "core/tool_registry.h"
@@ -172,7 +173,7 @@ TEST_F(DesktopTest, EnterOnAFocusedButtonPressesThatButton)
             for (QPushButton* d : defaults)
                 if (d != button) others.push_back(std::make_unique<QSignalSpy>(d, &QAbstractButton::clicked));
             QTest::keyClick(button, Qt::Key_Return);
-            settle(50);
+            settle();
             EXPECT_EQ(clicked.count(), 1) << command.toStdString() << ": Enter on " << name.toStdString() << " \""
                                           << (alive ? alive->text().toStdString() : std::string()) << "\"";
             for (const auto& spy : others)

@@ -85,7 +85,7 @@ TEST_F(MessageFlows, GuardsAndTheirRecoveries)
         if (f.outcome == Outcome::StartsAgain) {
             ASSERT_TRUE(openTool(QLatin1String(f.command)));
             if (*f.recovery) retypeField(f.recoveryField, QLatin1String(f.recovery));
-            settle(50);
+            settle();
             expected = state();
             ASSERT_TRUE(takeCaptions().isEmpty());
         }
@@ -133,7 +133,7 @@ TEST_F(MessageFlows, GuardsAndTheirRecoveries)
         tool->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(tool));
         typeKeys(QStringLiteral("\b"));
-        settle(50);
+        settle();
         takeCaptions();
     }
 }
@@ -156,11 +156,11 @@ TEST_F(MessageFlows, PastedNonNumberInEveryConverter)
         SCOPED_TRACE(command.toStdString());
         ASSERT_TRUE(openTool(command));
         retypeField(1, QStringLiteral("3"));
-        settle(50);
+        settle();
         takeCaptions();
         auto before = state();
         pasteInto(1, QStringLiteral("abc"));
-        settle(200);
+        settle();
         if (takeCaptions().isEmpty()) {
             before[QStringLiteral("Edit1")] = field(1)->text();
             EXPECT_EQ(StateDifference(state(), before), "") << "the pasted text changed the window in silence";
@@ -207,11 +207,11 @@ TEST_F(AndaluciaFlows, GridMessagesAfterAClickOnTheCell)
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("set %1 cell %2,%3").arg(c.set).arg(c.row).arg(c.column).toStdString());
         showPageOf(grid(c.set));
-        settle(50);
+        settle();
         const QString base = field(c.baseField)->text();
         ASSERT_TRUE(ClickThroughX(grid(c.set)->viewport(), cellRect(c.set, c.row, c.column)));
         ASSERT_TRUE(TypeThroughX(QLatin1String(c.keys)));
-        settle(300);
+        settle();
         ASSERT_TRUE(tool && tool->isVisible());
         EXPECT_EQ(takeCaptions(), QStringList{QString::fromUtf8(c.caption)});
         EXPECT_EQ(grid(c.set)->cellText(c.row, c.column), QLatin1String(c.cellAfter));
@@ -219,7 +219,7 @@ TEST_F(AndaluciaFlows, GridMessagesAfterAClickOnTheCell)
         // Another cell of the same grid converts.
         ASSERT_TRUE(ClickThroughX(grid(c.set)->viewport(), cellRect(c.set, Almeria, 0)));
         ASSERT_TRUE(TypeThroughX(QStringLiteral("2")));
-        settle(100);
+        settle();
         EXPECT_EQ(grid(c.set)->cellText(Almeria, 0), QStringLiteral("2"));
         EXPECT_TRUE(takeCaptions().isEmpty());
     }
@@ -235,7 +235,7 @@ TEST_F(AndaluciaFlows, KeysAfterAClickOnTheCurrentCellReachIt)
     const QString metres = field(1)->text();
     ASSERT_TRUE(ClickThroughX(vara->viewport(), cellRect(1, Almeria, 0)));
     ASSERT_TRUE(TypeThroughX(QStringLiteral("25"), 150));
-    settle(100);
+    settle();
     EXPECT_EQ(vara->cellText(Almeria, 0), QStringLiteral("25"));
     EXPECT_NE(field(1)->text(), metres);
 }

@@ -1,13 +1,15 @@
 // On a real X server (xcb), a freshly started program has neither a graphics
 // driver nor the web engine in its memory once its main window shows: both belong
 // to the web windows' helper alone.
+#include "support/wait_until.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -50,6 +52,43 @@ std::set<std::string> forbiddenLibraries(qint64 pid)
     return found;
 }
 
+// A count that moves whenever a thread of the process runs: every thread's
+// context switches (its status) and the processor time of them all (utime and
+// stime of the process's stat, in clock ticks); -1 when they cannot be read.
+qint64 activity(qint64 pid)
+{
+    qint64 total = 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    total += fields[11].toLongLong() + fields[12].toLongLong();
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly)) continue;  // a thread that has just ended
+        for (const QByteArray& l : status.readAll().split('\n'))
+            if (l.contains("ctxt_switches:")) total += l.mid(l.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+// Whether the program has gone idle: no thread of it has run for `quietMs`.
+// Called again and again; `last` and `since` keep what was seen.
+bool idleFor(qint64 pid, int quietMs, qint64& last, QElapsedTimer& since)
+{
+    const qint64 now = activity(pid);
+    if (now < 0) return false;
+    if (now != last || !since.isValid()) {
+        last = now;
+        since.start();
+        return false;
+    }
+    return since.elapsed() >= quietMs;
+}
+
 TEST(StartupMaps, NoGraphicsDriverNorWebEngineOnceTheMainWindowShows)
 {
     ASSERT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
@@ -59,16 +98,17 @@ TEST(StartupMaps, NoGraphicsDriverNorWebEngineOnceTheMainWindowShows)
     program.start(QStringLiteral(TOLVEX_PROGRAM_FILE), {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    QElapsedTimer clock;
-    clock.start();
-    bool shown = false;
-    while (!shown && clock.elapsed() < 60000 && program.state() == QProcess::Running) {
-        shown = hasVisibleWindow(program.processId());
-        if (!shown) QThread::msleep(100);
-    }
-    ASSERT_TRUE(shown) << "the main window never showed";
-    // Its first paint and whatever the start-up loads late.
-    QThread::msleep(1000);
+    ASSERT_TRUE(tolvex::test::WaitUntil(
+        [&] { return program.state() != QProcess::Running || hasVisibleWindow(program.processId()); }, 60000))
+        << "the main window never showed";
+    ASSERT_EQ(program.state(), QProcess::Running);
+    // Its first paint and whatever the start-up does late: until the program rests
+    // in its event loop, no thread of it running for a quarter of a second.
+    ASSERT_GE(activity(program.processId()), 0) << "the process's figures cannot be read";
+    qint64 last = -1;
+    QElapsedTimer since;
+    ASSERT_TRUE(tolvex::test::WaitUntil([&] { return idleFor(program.processId(), 250, last, since); }, 60000))
+        << "the program never came to rest after showing its window";
     ASSERT_EQ(program.state(), QProcess::Running);
     const std::set<std::string> found = forbiddenLibraries(program.processId());
     std::string list;

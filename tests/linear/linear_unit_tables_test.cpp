@@ -2,7 +2,6 @@
 // window, and each the very fields of the window that its menu command opens.
 #include "linear/length_units.h"
 #include "linear/register.h"
-#include "linear/unit_tables.h"
 #include "support/unit_table_checks.h"
 
 using namespace tolvex;
@@ -17,7 +16,7 @@ protected:
 
 TEST_F(LinearUnitTablesTest, TablesListEachWindowsFieldsWithoutAWindow)
 {
-    ExpectTablesListed(LinearUnitTables(), {
+    ExpectTablesListed(DeclaredUnitTables(), {
         {"Longitud1", 19, 15, "miriámetro [Ma]"},
         {"Grficas1", 7, 1, "twip"},
     });
@@ -25,7 +24,7 @@ TEST_F(LinearUnitTablesTest, TablesListEachWindowsFieldsWithoutAWindow)
 
 TEST_F(LinearUnitTablesTest, EachWindowHasExactlyTheFieldsOfItsTable)
 {
-    for (const CommandUnits& table : LinearUnitTables()) ExpectWindowMatchesTable(table);
+    for (const CommandUnits& table : DeclaredUnitTables()) ExpectWindowMatchesTable(table);
 }
 
 // Every field of the length window typed into, with both separators: its network

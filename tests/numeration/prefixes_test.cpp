@@ -3,7 +3,6 @@
 #include "numeration/register.h"
 #include "numeration/Unidadprefijos.h"
 #include "numeration/prefix_units.h"
-#include "numeration/unit_tables.h"
 #include "physical/window_checks.h"
 #include "support/test_support.h"
 #include "support/unit_table_checks.h"
@@ -160,7 +159,7 @@ protected:
 TEST_F(PrefixTableTest, TableIsListedWithoutAWindowAndMatchesTheWindowFromTheMenu)
 {
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
-    const std::vector<CommandUnits> tables = NumerationUnitTables();
+    const std::vector<CommandUnits> tables = DeclaredUnitTables();
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
     ASSERT_EQ(tables.size(), 1u);
     const CommandUnits& prefixes = tables.front();

@@ -48,6 +48,15 @@ TEST(TrigRules, SexagesimalSplitWithItsCarries)
         EXPECT_EQ(s.minutes, c.m);
         EXPECT_DOUBLE_EQ(s.seconds, c.s);
     }
+    // Beyond 2^53 degrees no fraction of a degree is left to split: no minutes nor
+    // seconds made of the last bits of the extended product.
+    for (const double radians : {7.5e15, -7.5e15, 1.6e14}) {
+        SCOPED_TRACE(radians);
+        const Sexagesimal s = SexagesimalOf(radians);
+        EXPECT_EQ(s.minutes, 0);
+        EXPECT_EQ(s.seconds, 0);
+        EXPECT_NEAR(s.degrees, radians * (180 / kPi), std::fabs(radians) * 1e-13);
+    }
     EXPECT_FALSE(SexagesimalOf(1e308).ok);
     EXPECT_FALSE(SexagesimalOf(-1e308).ok);
     EXPECT_TRUE(SexagesimalOf(1e300).ok);

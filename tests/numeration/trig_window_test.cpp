@@ -324,21 +324,25 @@ TEST_P(TrigWindowTest, AnimationTurnsWhileTheButtonIsHeld)
     retype(edit(2), QStringLiteral("30"));
     QTest::mousePress(window->BitBtn1, Qt::LeftButton);
     expectTexts({{1, "1"}, {2, "30"}, {4, "0.0261799387799149"}});
-    QTest::qWait(150);
+    // The animation's timer turns the angle a degree at a time.
+    ASSERT_TRUE(WaitUntil([&] { return window->Degrees >= 3; })) << "the angle stays at " << window->Degrees;
     const double degrees = window->Degrees;
     EXPECT_GE(degrees, 3);
     QTest::mouseRelease(window->BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(window->Animating);
-    QTest::qWait(60);
+    // Three of the timer's periods (20 ms) without a turn.
+    EXPECT_FALSE(SeenWithin(60, [&] { return window->Degrees != degrees; })) << "it turned after the release";
     EXPECT_EQ(window->Degrees, degrees);
     EXPECT_EQ(text(1), QString::number(static_cast<int>(degrees)));
 
     // Closed while the button is held: nothing runs on the closed window.
     QTest::mousePress(window->BitBtn1, Qt::LeftButton);
+    const double closedAt = window->Degrees;
     window->close();
     EXPECT_FALSE(window->Animating);
+    EXPECT_FALSE(SeenWithin(60, [&] { return window->Degrees != closedAt; })) << "it turned on the closed window";
     window.reset();
-    QTest::qWait(60);
+    ProcessPendingEvents();
 }
 
 TEST_P(TrigWindowTest, TheAnimationStopsWhenTheWindowIsLeft)

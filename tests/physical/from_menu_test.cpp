@@ -59,11 +59,10 @@ TEST_F(FromMenuTest, OpenTypePasteAndClose)
                 title = tool->windowTitle();
                 // The offscreen platform may hand the activation back to the main
                 // window that it has just hidden; ask until the tool has it.
-                for (int i = 0; i < 100 && !tool->isActiveWindow(); ++i) {
-                    tool->activateWindow();
-                    QTest::qWait(10);
-                }
-                ASSERT_TRUE(tool->isActiveWindow());
+                ASSERT_TRUE(WaitUntil([tool] {
+                    if (!tool->isActiveWindow()) tool->activateWindow();
+                    return tool->isActiveWindow();
+                })) << "the tool window never became active";
                 auto field = [tool](const char* name) { return tool->findChild<QLineEdit*>(QLatin1String(name)); };
                 // A letter is dropped, the digits go in.
                 retype(field(v.typedField), QStringLiteral("x") + QLatin1String(v.keys));

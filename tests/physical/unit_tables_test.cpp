@@ -12,7 +12,6 @@
 #include "physical/power_units.h"
 #include "physical/temperature_units.h"
 #include "physical/time_units.h"
-#include "physical/unit_tables.h"
 #include "physical/velocity_units.h"
 #include "support/test_support.h"
 #include "support/unit_table_checks.h"
@@ -55,7 +54,9 @@ const std::vector<std::pair<QString, size_t>> kTables = {
 TEST_F(UnitTablesTest, TablesAreListedWithoutAWindow)
 {
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
-    const std::vector<CommandUnits> tables = PhysicalUnitTables();
+    std::vector<QString> listed;
+    for (const auto& [command, fields] : kTables) listed.push_back(command);
+    const std::vector<CommandUnits> tables = DeclaredTablesOf(listed);
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 
     ASSERT_EQ(tables.size(), kTables.size());
@@ -86,7 +87,9 @@ TEST_F(UnitTablesTest, EachWindowFromTheMenuHasTheFieldsOfItsTable)
         if (!u.accessibleName.isEmpty()) dataNames[u.place.number] = u.accessibleName;
     EXPECT_EQ(dataNames.size(), 16u);
 
-    for (const CommandUnits& t : PhysicalUnitTables()) {
+    std::vector<QString> commands;
+    for (const auto& [command, fields] : kTables) commands.push_back(command);
+    for (const CommandUnits& t : DeclaredTablesOf(commands)) {
         const ToolFactory open = FindTool(t.command);
         ASSERT_TRUE(open) << t.command.toStdString();
         std::unique_ptr<QDialog> window(open(nullptr));
@@ -106,10 +109,6 @@ std::map<int, QString> ShownFromBase(const StandardConverterSetup& setup, double
     std::map<int, QString> shown;
     for (const StandardUnit& u : setup.units) {
         if (u.place.number == baseNumber) continue;
-        if (u.textCopy) {
-            shown[u.place.number] = DisplayText(base, u.display);
-            continue;
-        }
         values[u.place.number] = NarrowChecked(u.fromBase(stored));
         shown[u.place.number] = DisplayText(values[u.place.number], u.display);
     }

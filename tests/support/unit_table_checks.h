@@ -106,6 +106,19 @@ inline void ExpectTablesListed(const std::vector<CommandUnits>& tables, const st
     }
 }
 
+// The declared unit tables of the given commands, in that order, read from the
+// tool declarations without building a window.
+inline std::vector<CommandUnits> DeclaredTablesOf(const std::vector<QString>& commands)
+{
+    std::vector<CommandUnits> tables;
+    const std::vector<CommandUnits> declared = DeclaredUnitTables();
+    for (const QString& command : commands) {
+        for (const CommandUnits& t : declared)
+            if (t.command == command) tables.push_back(t);
+    }
+    return tables;
+}
+
 // What a table tells its window shows once a text is typed into one of its fields
 // (one of the ShownAfterTyping functions bound to the window's table).
 using TellShown = std::function<std::optional<ShownTexts>(int field, const QString& typed)>;

@@ -19,6 +19,12 @@ inline constexpr int kWaitMs = 10000;
 // held.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
 
+// For a check that something does not happen: processes the events of the next
+// `ms` milliseconds (the period in which the program would do it, e.g. its timer's)
+// watching for `change`; returns whether it was seen, at once when it is. Used as
+//     EXPECT_FALSE(SeenWithin(60, [&] { return window->Degrees != degrees; })) << "it turned on";
+inline bool SeenWithin(int ms, const std::function<bool()>& change) { return WaitUntil(change, ms); }
+
 // Processes events until none is left, timers that are due included, without
 // waiting for timers still to come.
 void ProcessPendingEvents();
