@@ -4,7 +4,8 @@
 #  - start-up of the whole program against a bare Qt window, from the start of the
 #    process to its first paint handed to the window system (bench/first_paint),
 #    with peak memory: on a real X server (Xvfb, the xcb platform), the runs of the
-#    two alternating, and offscreen (to the end of the process) beside it;
+#    two alternating, the same on Wayland (weston's headless compositor, the
+#    wayland platform), and offscreen (to the end of the process) beside it;
 #  - the currency window, from its menu command until the web windows' helper has
 #    painted its window (xcb).
 # scripts/bench.sh [runs]   (21 start-up runs of each unless given)
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-21}"
 scripts/install-deps.sh
 missing=()
-for p in hyperfine time xvfb; do
+for p in hyperfine time xvfb weston qt6-wayland; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -26,6 +27,7 @@ QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 
 # A real X server on a free display.
 . scripts/xvfb.sh
+. scripts/weston.sh
 work="$(mktemp -d -t tolvex-bench.XXXXXX)"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb
@@ -41,24 +43,42 @@ run() {
 }
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-echo "Arranque hasta la primera pintura, xcb (Xvfb), $runs ejecuciones alternadas de cada uno:"
+# measure TITLE: the alternated runs of the program and of the bare window on the
+# platform of the environment, their medians and the program's ratio.
+measure() {
+  echo "$1, $runs ejecuciones alternadas de cada uno:"
+  for _ in 1 2 3; do run startup_tolvex; run bare_window; done
+  rm -f "$work"/*.us "$work"/*.kib
+  for _ in $(seq "$runs"); do
+    run startup_tolvex
+    run bare_window
+  done
+  awk -v t="$(median "$work/startup_tolvex.us")" -v b="$(median "$work/bare_window.us")" \
+      -v tr="$(median "$work/startup_tolvex.kib")" -v br="$(median "$work/bare_window.kib")" \
+      -v tp="$(sort -n "$work/startup_tolvex.kib" | tail -1)" 'BEGIN {
+    printf "  Tolvex:         mediana %.1f ms, memoria máxima %.1f MiB (la mayor de todas: %.1f MiB)\n", t / 1000, tr / 1024, tp / 1024
+    printf "  ventana simple: mediana %.1f ms, memoria máxima %.1f MiB\n", b / 1000, br / 1024
+    printf "  razón Tolvex / ventana simple: %.2f (meta: 1.10 o menos; memoria: 40 MiB o menos)\n", t / b
+  }'
+}
+
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
-for _ in 1 2 3; do run startup_tolvex; run bare_window; done
-rm -f "$work"/*.us "$work"/*.kib
-for _ in $(seq "$runs"); do
-  run startup_tolvex
-  run bare_window
-done
-tolvex_us=$(median "$work/startup_tolvex.us")
-bare_us=$(median "$work/bare_window.us")
-awk -v t="$tolvex_us" -v b="$bare_us" -v tr="$(median "$work/startup_tolvex.kib")" \
-    -v br="$(median "$work/bare_window.kib")" -v tp="$(sort -n "$work/startup_tolvex.kib" | tail -1)" 'BEGIN {
-  printf "  Tolvex:         mediana %.1f ms, memoria máxima %.1f MiB (la mayor de todas: %.1f MiB)\n", t / 1000, tr / 1024, tp / 1024
-  printf "  ventana simple: mediana %.1f ms, memoria máxima %.1f MiB\n", b / 1000, br / 1024
-  printf "  razón Tolvex / ventana simple: %.2f (meta: 1.10 o menos; memoria: 40 MiB o menos)\n", t / b
-}'
+measure "Arranque hasta la primera pintura, xcb (Xvfb)"
+
+# The same on Qt's native Wayland platform, under weston's headless compositor.
+(
+  start_weston headless
+  trap stop_weston EXIT
+  unset DISPLAY
+  export QT_QPA_PLATFORM=wayland
+  measure "Arranque hasta la primera pintura, wayland (weston sin pantalla)"
+  # What Qt's own title bars would cost (with Qt 6.4 they start EGL).
+  QT_WAYLAND_DISABLE_WINDOWDECORATION=0 measure \
+    "Lo mismo con las barras de título de Qt (QT_WAYLAND_DISABLE_WINDOWDECORATION=0)"
+)
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 
 echo "Ventana de divisas, de la orden del menú a la primera pintura de la ventana del programa auxiliar (xcb):"
 ./build/bench/web_window_open 2>/dev/null | sed 's/^/  /'

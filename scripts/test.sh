@@ -8,6 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -LE '^desktop$'
 # The desktop lane: real X server, real message boxes and focus.
 scripts/desktop-tests.sh build
+# The Wayland lane: the start-up and message-flow tests on Qt's wayland platform
+# under weston.
+scripts/wayland-tests.sh build
 # The cross lanes: the rule libraries on Windows (wine), the rules, unit tables and
 # the display sweep on 64-bit ARM (qemu), against the x86-64 reference.
 scripts/cross-tests.sh

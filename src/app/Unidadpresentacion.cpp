@@ -307,7 +307,12 @@ void TFormPrincipal::buildTrayIcon()
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) RestoreFromTray();
     });
-    TrayIcon1->show();
+    // Without a notification area the icon is not put up: Qt would wait for one
+    // through a signal only its X11 platform has. On X11 it waits for a tray that
+    // starts later.
+    if (QSystemTrayIcon::isSystemTrayAvailable() ||
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        TrayIcon1->show();
 }
 
 void TFormPrincipal::changeEvent(QEvent* event)
@@ -330,6 +335,8 @@ void TFormPrincipal::MinimiseToTray()
         minimising_ = false;
         return;
     }
+    // A notification area that came after the start receives the icon now.
+    if (!TrayIcon1->isVisible() && QSystemTrayIcon::isSystemTrayAvailable()) TrayIcon1->show();
     if (!TrayFlagExists()) {
         const MessageAnswer answer = ShowOwnerlessBox(
             QStringLiteral("Minimizando..."),

@@ -5,6 +5,7 @@
 #include "core/services.h"
 #include "core/widgets.h"
 #include "tolvex_settings.h"
+#include "window_system.h"
 
 #include <QApplication>
 
@@ -75,6 +76,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& 
     // their own process, and an OpenGL share context would load the graphics
     // driver at every start.
     FontConfigurationReader fonts;
+    PrepareWindowSystem();
     ToolkitStart toolkit;
     QApplication app(argc, argv);
     toolkit.finish();

@@ -1,6 +1,7 @@
 #include "web_helper.h"
 
 #include "tolvex_settings.h"
+#include "window_system.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,6 +73,7 @@ WebHelperWindow::WebHelperWindow(QWidget* owner, const QString& caption, const Q
 
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_->setProcessEnvironment(HelperEnvironment());
     connect(process_, &QProcess::readyReadStandardOutput, this, &WebHelperWindow::readOutput);
     connect(process_, &QProcess::finished, this,
             [this](int code, QProcess::ExitStatus status) { finished(code, static_cast<int>(status)); });

@@ -2,6 +2,7 @@
 
 #include "app/Unidadpresentacion.h"
 #include "app/application.h"
+#include "app/window_system.h"
 #include "core/cell_grid.h"
 #include "core/desktop_look.h"
 #include "core/services.h"
@@ -245,6 +246,7 @@ bool ClickThroughX(QWidget* w, const QRect& rect)
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tolvex::PrepareWindowSystem();
     tolvex::ToolkitStart toolkit;
     QApplication app(argc, argv);
     toolkit.finish();

@@ -1,6 +1,7 @@
-// On a real X server (xcb), a freshly started program has neither a graphics
-// driver nor the web engine in its memory once its main window shows: both belong
-// to the web windows' helper alone.
+// On a real window system (X11 through xcb, or Wayland), a freshly started program
+// has neither a graphics driver nor the web engine in its memory once its main
+// window shows: both belong to the web windows' helper alone. It prints nothing,
+// and its peak memory stays far below what a graphics driver would add.
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,20 @@
 
 namespace {
 
-// Whether the program has a visible window (its process number is on it).
+// What /proc tells of the process: its maps, or its status.
+QByteArray procFile(qint64 pid, const char* name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the program has a visible window: on X11, a window with its process
+// number on it; on Wayland, a shared-memory buffer handed to the compositor (Qt
+// makes the first when it paints a window).
 bool hasVisibleWindow(qint64 pid)
 {
+    if (qgetenv("QT_QPA_PLATFORM") == "wayland") return procFile(pid, "maps").contains("/memfd:wayland-shm");
+
     QProcess search;
     search.start(QStringLiteral("xdotool"),
                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
@@ -32,11 +44,14 @@ bool hasVisibleWindow(qint64 pid)
 // dispatchers (libGLdispatch, libGLX.so.0, libEGL.so.1, libOpenGL.so.0): small
 // stubs present in every Qt program, which load no driver until a context is
 // made. A driver shows as a vendor library (libGLX_mesa, libEGL_nvidia...), a DRI
-// module, LLVM, gallium or the Mesa GL API.
+// module, LLVM, gallium, the Mesa GL API or its buffer manager (gbm); Wayland's
+// OpenGL buffer integration shows as its Qt plugin and libraries and as Qt's
+// OpenGL module.
 std::set<std::string> forbiddenLibraries(qint64 pid)
 {
     static const QRegularExpression forbidden(QStringLiteral(
-        "^(libGLX_.*|libEGL_.*|libGL\\.so.*|libglapi.*|.*dri.*|libLLVM.*|libgallium.*|.*WebEngine.*)$"));
+        "^(libGLX_.*|libEGL_.*|libGL\\.so.*|libglapi.*|.*dri.*|libLLVM.*|libgallium.*|libgbm.*|libwayland-egl.*|"
+        "libQt6OpenGL.*|libQt6WaylandEgl.*|.*wayland-egl.*|.*WebEngine.*)$"));
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     std::set<std::string> found;
     if (!maps.open(QIODevice::ReadOnly)) {
@@ -50,6 +65,14 @@ std::set<std::string> forbiddenLibraries(qint64 pid)
         if (forbidden.match(QFileInfo(path).fileName()).hasMatch()) found.insert(path.toStdString());
     }
     return found;
+}
+
+// The peak resident memory of the process so far, in KiB (0 when unknown).
+long peakMemoryKiB(qint64 pid)
+{
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s*(\\d+) kB"));
+    const QRegularExpressionMatch m = peak.match(QString::fromLatin1(procFile(pid, "status")));
+    return m.hasMatch() ? m.captured(1).toLong() : 0;
 }
 
 // A count that moves whenever a thread of the process runs: every thread's
@@ -89,12 +112,13 @@ bool idleFor(qint64 pid, int quietMs, qint64& last, QElapsedTimer& since)
     return since.elapsed() >= quietMs;
 }
 
-TEST(StartupMaps, NoGraphicsDriverNorWebEngineOnceTheMainWindowShows)
+TEST(StartupMaps, NoGraphicsDriverNorWebEngineNorMessageOnceTheMainWindowShows)
 {
-    ASSERT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    ASSERT_TRUE(platform == "xcb" || platform == "wayland") << platform.constData();
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty(platform == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY"));
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     program.start(QStringLiteral(TOLVEX_PROGRAM_FILE), {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
@@ -114,12 +138,17 @@ TEST(StartupMaps, NoGraphicsDriverNorWebEngineOnceTheMainWindowShows)
     std::string list;
     for (const std::string& f : found) list += f + "\n";
     EXPECT_TRUE(found.empty()) << list;
+    // A graphics driver alone adds some 50 MiB to the 35 the program needs.
+    const long peak = peakMemoryKiB(program.processId());
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 60 * 1024) << "peak memory " << peak / 1024 << " MiB";
 
     program.terminate();
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished(10000);
     }
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "") << "the program printed on its error channel";
 }
 
 }  // namespace

@@ -5,7 +5,15 @@
 # other's window activation, focus or clipboard. Exits with the program's status.
 set -euo pipefail
 . "$(dirname "$0")/../../scripts/xvfb.sh"
-trap stop_xvfb EXIT
+# A desktop session has its runtime folder; without one Qt warns at every start
+# (and the start-up test reads the program's error channel).
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime="$(mktemp -d -t tolvex-runtime.XXXXXX)"
+  chmod 700 "$runtime"
+  export XDG_RUNTIME_DIR="$runtime"
+fi
+trap 'stop_xvfb; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 "$@"
