@@ -158,7 +158,7 @@ TEST_F(DarkTheme, EveryTextStandsOutFromItsBackground)
     for (const QString& command : RegisteredTools()) {
         if (command == QLatin1String("Conversoronline1")) continue;  // the web helper's window
         if (!openTool(command)) continue;
-        settle(50);
+        settle();
         checked += CheckTexts(tool, command);
         closeTool();
     }
