@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/tool_registry.h"
+#include "menu_table.h"
 #include "register_all.h"  // the registry the menu commands open their windows from
 #include "core/widgets.h"
 
@@ -18,23 +19,6 @@ class QPushButton;
 class QSystemTrayIcon;
 
 namespace tolvex {
-
-// A menu command that opens a tool window: its name (the menu action's object
-// name and the registry's key), its caption and the captions of the menus above it
-// as the user reads them (without access-key marks), and how the window is run (as
-// its declaration says; Plain for a command with no window declared).
-struct ToolCommandInfo {
-    QString name;
-    QString caption;
-    QStringList menuPath;  // from the menu bar down, e.g. {"Unidades de medida", "Lineales"}
-    ToolVariant variant;
-};
-
-// Every menu command that opens a tool window, in menu order: every command of the
-// menu but the main window's own.
-std::vector<ToolCommandInfo> ToolCommands();
-// Their names, in the same order.
-std::vector<QString> ToolCommandNames();
 
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT

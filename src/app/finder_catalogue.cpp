@@ -1,6 +1,7 @@
 #include "finder_catalogue.h"
 
 #include "Unidadpresentacion.h"
+#include "finder_aliases.h"
 #include "core/tool_registry.h"
 #include "core/unit_placement.h"
 
@@ -50,6 +51,7 @@ std::vector<CatalogueEntry> FinderEntries(const std::vector<ToolCommandInfo>& co
         // Whatever else the window offers the finder.
         if (tool->finderEntries) tool->finderEntries(w);
     }
+    AddFinderAliases(entries);
     return entries;
 }
 

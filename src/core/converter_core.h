@@ -72,6 +72,8 @@ public:
     ~ConverterWindow() override;
 
     static constexpr double OverflowLimit = 1e300;
+    // The message of the base field's guard at OverflowLimit.
+    static QString OverflowMessage() { return QStringLiteral("Este número excede la capacidad de cálculo"); }
 
     // The field named "Edit<number>", or nullptr.
     NumericEdit* field(int number) const;
@@ -137,8 +139,7 @@ protected:
     void ClearUnitFields(bool resetParseFailed);
     // Overflow recovery of a field: the message, the field emptied with the focus,
     // then "1", "0", "0" typed into it later through posted keys.
-    void ResetToHundred(NumericEdit* base,
-                        const QString& message = QStringLiteral("Este número excede la capacidad de cálculo"));
+    void ResetToHundred(NumericEdit* base, const QString& message = OverflowMessage());
     // A recovery that starts the update again in `f`: the field becomes the one the
     // update starts in, takes the focus and is emptied, then `digits` are typed into
     // it after `delayMs` through posted keys, as the user would type them.

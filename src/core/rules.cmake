@@ -3,5 +3,7 @@
 set(d ${CMAKE_CURRENT_LIST_DIR})
 add_library(tolvex_rules STATIC ${d}/number_rules.cpp ${d}/number_rules.h)
 target_include_directories(tolvex_rules PUBLIC ${PROJECT_SOURCE_DIR}/src)
-add_library(tolvex_unit_search STATIC ${d}/unit_search.cpp ${d}/unit_search.h)
+add_library(tolvex_unit_search STATIC ${d}/unit_search.cpp ${d}/unit_search.h ${d}/quantity_query.cpp
+  ${d}/quantity_query.h)
 target_include_directories(tolvex_unit_search PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(tolvex_unit_search PUBLIC tolvex_rules)

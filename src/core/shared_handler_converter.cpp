@@ -77,6 +77,13 @@ SharedHandlerConverter::SharedHandlerConverter(QWidget* owner, SharedHandlerSetu
 
     setWindowTitle(setup_.title);
     setFixedSize(setup_.clientSize);
+    // A window whose fields start empty: emptied without running their handlers.
+    if (setup_.startsEmpty) {
+        for (NumericEdit* f : unitFields()) {
+            const QSignalBlocker quiet(f);
+            f->clear();
+        }
+    }
 }
 
 std::vector<NumericEdit*> SharedHandlerConverter::unitFields() const
@@ -87,13 +94,6 @@ std::vector<NumericEdit*> SharedHandlerConverter::unitFields() const
     return fields;
 }
 
-void SharedHandlerConverter::startEmpty()
-{
-    for (NumericEdit* f : unitFields()) {
-        const QSignalBlocker quiet(f);
-        f->clear();
-    }
-}
 
 int SharedHandlerConverter::tabPosition(const NumericEdit* f) const
 {

@@ -66,6 +66,7 @@ struct SharedHandlerSetup {
     // of the message for a larger one.
     double largestTyped = 1.5e300;
     QString tooLargeThanks = QStringLiteral("Gracias.");
+    bool startsEmpty = false;          // the fields start empty instead of "0"
 };
 
 class SharedHandlerConverter : public ConverterWindow {
@@ -109,9 +110,6 @@ protected:
 
     // The unit fields in table order.
     std::vector<NumericEdit*> unitFields() const;
-    // Empties every field without running its handler: for a window whose fields
-    // start empty instead of "0".
-    void startEmpty();
 
     // The user is typing in `w` (see above).
     bool isTyping(const QWidget* w) const { return w && w == typing_; }

@@ -6,7 +6,9 @@
 // fields), the number n of a unit field "Edit<n>" and a text typed into it, and
 // gives the text of every unit field of a freshly opened window once that text has
 // been typed into Edit<n>, key by key, over the field's "0" (selected first, as a
-// person would select it), by field number. The typed field shows the typed text,
+// person would select it), by field number. Each key runs the window's handlers as
+// the window runs them, so a write that leaves a field's text as it was sets off
+// nothing, as in the window. The typed field shows the typed text,
 // unless the window itself rewrites it.
 //
 // Texts, typed and shown, use the decimal separator in force (DecimalSeparator()):
@@ -37,10 +39,13 @@ namespace tolvex {
 // The texts of a window's unit fields, by field number.
 using ShownTexts = std::map<int, QString>;
 
-// A window built on one base field (StandardConverter).
-std::optional<ShownTexts> ShownAfterTyping(const StandardConverterSetup& table, int field, const QString& typed);
+// A window built on one base field (StandardConverter). With no texts because the
+// base field's own guard answers, `message` (when given) is that guard's message.
+std::optional<ShownTexts> ShownAfterTyping(const StandardConverterSetup& table, int field, const QString& typed,
+                                           QString* message = nullptr);
 // A window whose fields share one change handler (SharedHandlerConverter).
-std::optional<ShownTexts> ShownAfterTyping(const SharedHandlerSetup& table, int field, const QString& typed);
+std::optional<ShownTexts> ShownAfterTyping(const SharedHandlerSetup& table, int field, const QString& typed,
+                                           QString* message = nullptr);
 // A window built on a network of links (LinkedConverter): its network and the unit
 // fields of its table.
 std::optional<ShownTexts> ShownAfterTyping(const LinkNetwork& network, const std::vector<UnitPlacement>& units,

@@ -67,6 +67,12 @@ struct ToolDeclaration {
     std::function<std::map<int, QString>()> unitPlaces{};
     // A converter's answers, from its table (ShownAfterTyping).
     ShownAfter shown{};
+    // Where `shown` tells nothing because the base field's own guard answers the
+    // text, that guard's message (empty otherwise).
+    std::function<QString(int field, const QString& typed)> guardMessage{};
+    // The field whose unit the unit finder tells a quantity in; 0 for the first
+    // field of the table (the base field of a base-field window).
+    int quantityUnit = 0;
     // The finder's other entries of the window (shoe systems, resistor colours …).
     std::function<void(FinderEntryWriter&)> finderEntries{};
 };
@@ -126,7 +132,12 @@ ToolDeclaration ConverterTool(QString command, Setup (*table)(), ToolVariant var
             .variant = variant,
             .factory = FactoryOf<Window>(),
             .units = [setup] { return Placements(setup()); },
-            .shown = [setup](int field, const QString& typed) { return ShownAfterTyping(setup(), field, typed); }};
+            .shown = [setup](int field, const QString& typed) { return ShownAfterTyping(setup(), field, typed); },
+            .guardMessage = [setup](int field, const QString& typed) {
+                QString message;
+                ShownAfterTyping(setup(), field, typed, &message);
+                return message;
+            }};
 }
 
 // A converter built on a network of links: its unit fields and answers come from
@@ -142,6 +153,13 @@ ToolDeclaration LinkedTool(QString command, std::vector<UnitPlacement> (*units)(
     tool.shown = [fields, links](int field, const QString& typed) {
         return ShownAfterTyping(links(), fields(), field, typed);
     };
+    return tool;
+}
+
+// The same declaration, with the finder's quantities told in the unit of `field`.
+inline ToolDeclaration QuantityIn(int field, ToolDeclaration tool)
+{
+    tool.quantityUnit = field;
     return tool;
 }
 

@@ -218,6 +218,30 @@ std::string WithPowersAsDigits(std::string_view folded)
     return out;
 }
 
+// The folded word, and its singular forms when it reads as a plural: "libras" ->
+// "libra", "radianes" -> "radian" (and "radiane"), "pies" -> "pie".
+std::vector<std::string> WordForms(std::string_view word)
+{
+    std::vector<std::string> forms{std::string(word)};
+    if (word.size() > 3 && word.back() == 's') forms.emplace_back(word.substr(0, word.size() - 1));
+    if (word.size() > 4 && word.substr(word.size() - 2) == "es") forms.emplace_back(word.substr(0, word.size() - 2));
+    return forms;
+}
+
+// Every word of a folded text in the singular, where it reads as a plural.
+std::string Singular(std::string_view folded)
+{
+    std::string out;
+    for (std::size_t start = 0; start < folded.size();) {
+        const std::size_t blank = std::min(folded.find(' ', start), folded.size());
+        const std::vector<std::string> forms = WordForms(folded.substr(start, blank - start));
+        if (!out.empty()) out += ' ';
+        out += forms.size() > 1 ? forms[1] : forms[0];
+        start = blank + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string NormalizeSearchText(std::string_view text)
@@ -288,6 +312,7 @@ UnitCatalogue::UnitCatalogue(std::vector<CatalogueEntry> entries) : entries_(std
             addWords(alias);
         }
         for (const std::string& place : entry.places) addWords(place);
+        folded.caption = NormalizeSearchText(entry.caption);
         folded_.push_back(std::move(folded));
     }
 }
@@ -298,25 +323,47 @@ std::vector<SearchHit> UnitCatalogue::search(std::string_view query) const
     std::vector<SearchHit> hits;
     if (folded.empty()) return hits;
     const std::string powers = WithPowersAsDigits(folded);
+    const std::string singular = Singular(folded);
+    const std::string singularPowers = WithPowersAsDigits(singular);
+    const auto isQuery = [&](const std::string& name) {
+        return name == folded || name == powers || name == singular || name == singularPowers;
+    };
+    const auto startsQuery = [&](const std::string& name) {
+        return StartsWith(name, folded) || StartsWith(name, powers) || StartsWith(name, singular) ||
+               StartsWith(name, singularPowers);
+    };
 
-    // Each query word as " word", to be found at the start of a word.
-    std::vector<std::string> atWordStart;
+    // Each query word in its forms, as " form", to be found at the start of a word.
+    std::vector<std::vector<std::string>> atWordStart;
     for (std::size_t start = 0; start < folded.size();) {
         const std::size_t blank = std::min(folded.find(' ', start), folded.size());
-        atWordStart.push_back(' ' + folded.substr(start, blank - start));
+        std::vector<std::string> forms = WordForms(std::string_view(folded).substr(start, blank - start));
+        for (std::string& form : forms) form.insert(0, 1, ' ');
+        atWordStart.push_back(std::move(forms));
         start = blank + 1;
     }
 
-    // One list per rank, each in catalogue order, joined at the end.
+    // One list per rank, each in catalogue order, joined at the end. Among the
+    // whole matches, the windows and the converters' unit fields come before the
+    // other kinds, and in each of the two an entry whose caption is the query
+    // before one whose caption has more words ("nudo" before "nudo [milla marina]").
     std::array<std::vector<std::size_t>, 4> byRank;
+    std::vector<std::pair<int, std::size_t>> whole;
     for (std::size_t i = 0; i < folded_.size(); ++i) {
         const Folded& entry = folded_[i];
         bool everyWordStarts = true;
         bool everyWordInside = true;
-        for (const std::string& word : atWordStart) {
-            if (entry.words.find(word) != std::string::npos) continue;
-            everyWordStarts = false;
-            if (entry.words.find(std::string_view(word).substr(1)) == std::string::npos) {
+        for (const std::vector<std::string>& forms : atWordStart) {
+            bool starts = false, inside = false;
+            for (const std::string& form : forms) {
+                if (entry.words.find(form) != std::string::npos) {
+                    starts = inside = true;
+                    break;
+                }
+                if (!inside && entry.words.find(std::string_view(form).substr(1)) != std::string::npos) inside = true;
+            }
+            everyWordStarts = everyWordStarts && starts;
+            if (!inside) {
                 everyWordInside = false;
                 break;
             }
@@ -324,17 +371,50 @@ std::vector<SearchHit> UnitCatalogue::search(std::string_view query) const
         if (!everyWordInside) continue;
         MatchRank rank = everyWordStarts ? MatchRank::WordPrefix : MatchRank::Anywhere;
         for (const std::string& name : entry.names) {
-            if (name == folded || name == powers) {
+            if (isQuery(name)) {
                 rank = MatchRank::WholeCaption;
                 break;
             }
-            if (StartsWith(name, folded) || StartsWith(name, powers)) rank = MatchRank::CaptionPrefix;
+            if (startsQuery(name)) rank = MatchRank::CaptionPrefix;
         }
-        byRank[static_cast<std::size_t>(rank)].push_back(i);
+        if (rank == MatchRank::WholeCaption) {
+            const EntryKind kind = entries_[i].kind;
+            const bool converterKind = kind == EntryKind::Window || kind == EntryKind::UnitField;
+            whole.emplace_back((converterKind ? 0 : 2) + (isQuery(entry.caption) ? 0 : 1), i);
+        } else {
+            byRank[static_cast<std::size_t>(rank)].push_back(i);
+        }
     }
-    for (std::size_t rank = 0; rank < byRank.size(); ++rank)
+    std::stable_sort(whole.begin(), whole.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& w : whole) hits.push_back({w.second, MatchRank::WholeCaption});
+    for (std::size_t rank = 1; rank < byRank.size(); ++rank)
         for (std::size_t i : byRank[rank]) hits.push_back({i, static_cast<MatchRank>(rank)});
     return hits;
+}
+
+std::string UnitCatalogue::missingWord(std::string_view query) const
+{
+    for (std::size_t start = 0; start < query.size();) {
+        std::size_t blank = query.find_first_of(" \t", start);
+        if (blank == std::string_view::npos) blank = query.size();
+        const std::string_view word = query.substr(start, blank - start);
+        start = blank + 1;
+        const std::string folded = NormalizeSearchText(word);
+        if (folded.empty()) continue;
+        // Every folded part of the written word must be inside some entry's words.
+        bool found = true;
+        for (std::size_t p = 0; p < folded.size() && found;) {
+            const std::size_t b = std::min(folded.find(' ', p), folded.size());
+            const std::vector<std::string> forms = WordForms(std::string_view(folded).substr(p, b - p));
+            found = std::any_of(folded_.begin(), folded_.end(), [&](const Folded& entry) {
+                return std::any_of(forms.begin(), forms.end(),
+                                   [&](const std::string& f) { return entry.words.find(f) != std::string::npos; });
+            });
+            p = b + 1;
+        }
+        if (!found) return std::string(word);
+    }
+    return {};
 }
 
 }  // namespace tolvex

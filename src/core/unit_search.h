@@ -97,13 +97,22 @@ public:
     std::size_t size() const { return entries_.size(); }
 
     // Entries in which every word of the query matches, best rank first and, within
-    // a rank, in catalogue order. A query with no words finds nothing.
+    // a rank, in catalogue order, except that among the whole matches the windows
+    // and the converters' unit fields come before the other kinds, and in each of
+    // the two an entry whose caption is the query before the others ("nudo" before
+    // "nudo [milla marina]"). A query word in the plural finds its singular when it is not
+    // found as written ("libras", "radianes"). A query with no words finds nothing.
     std::vector<SearchHit> search(std::string_view query) const;
+
+    // The first blank-delimited word of the query, as written, that no entry has
+    // (even in the singular); empty when every word is found somewhere.
+    std::string missingWord(std::string_view query) const;
 
 private:
     struct Folded {
         std::vector<std::string> names;
         std::string words;  // every word preceded by one space: " metro cubico m 3"
+        std::string caption;  // the caption itself, folded
     };
     std::vector<CatalogueEntry> entries_;
     std::vector<Folded> folded_;

@@ -1,25 +1,20 @@
 #include "Unidadclinica.h"
 
+#include "clinic_widgets.h"
+
 #include "core/number_rules.h"
 #include "core/services.h"
 #include "core/widgets.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <qdrawutil.h>
 
 #include <stdexcept>
 
@@ -30,171 +25,14 @@ namespace {
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int kColumnWidths[2] = {224, 218};
-constexpr int kRowHeight = 24;
-constexpr int kSortButtonWidth = 18;   // drawn at the right of a header cell
-constexpr int kSortButtonTarget = 22;  // the part of the header cell that presses it
 
 const QString kWarning = QStringLiteral(
     "Como con cualquier otro software, verifique los datos\ny los resultados de los procesos antes de aplicarlos;\nen "
     "particular si se trata de cuestiones de salud.");
 
-const QColor kSelectedBackground{128, 128, 192};
-const QColor kSelectedDark{98, 98, 162};
-const QColor kSelectedLight{158, 158, 222};
 const QColor kWarningTipBackground{193, 193, 255};
 
-void drawFocusFrame(QPainter* p, const QWidget* widget, const QRect& rect, const QColor& background)
-{
-    QStyleOptionFocusRect focus;
-    focus.initFrom(widget);
-    focus.rect = rect;
-    focus.backgroundColor = background;
-    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, widget);
-}
-
-// Cells of the list: the selected row white on violet with a sunken frame, the
-// others on the tooltip background.
-class ClinicCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QRect r = option.rect;
-        const bool selected = option.state & QStyle::State_Selected;
-        p->save();
-        QFont font = option.font;
-        QColor background;
-        if (selected) {
-            background = kSelectedBackground;
-            p->fillRect(r, background);
-            for (int i = 0; i < 3; ++i) {
-                const QRect f = r.adjusted(i, i, -i - 1, -i - 1);
-                p->setPen(kSelectedDark);
-                p->drawLine(f.topLeft(), f.topRight());
-                p->drawLine(f.topLeft(), f.bottomLeft());
-                p->setPen(kSelectedLight);
-                p->drawLine(f.bottomLeft(), f.bottomRight());
-                p->drawLine(f.topRight(), f.bottomRight());
-            }
-            font.setBold(true);
-            font.setItalic(true);
-            p->setPen(Qt::white);
-        } else {
-            background = option.palette.color(QPalette::ToolTipBase);
-            p->fillRect(r, background);
-            p->setPen(option.palette.color(QPalette::Text));
-        }
-        p->setFont(font);
-        const QRect textRect = r.adjusted(2, 0, -1, 0);
-        const QString text = index.data().toString();
-        // A name wider than its cell is drawn smaller, never cut short.
-        p->setFont(FittedFont(font, text, textRect.width(), option.widget));
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        if (option.state & QStyle::State_HasFocus) {
-            auto* view = qobject_cast<const QWidget*>(option.widget);
-            if (view) drawFocusFrame(p, view, r.adjusted(3, 3, -4, -4), background);
-        }
-        p->restore();
-    }
-};
-
 }  // namespace
-
-// The small button at the right of a header cell that sorts the list by its column.
-class SortButton : public QAbstractButton {
-public:
-    SortButton(TFormClinic* window, int column, QWidget* parent) : QAbstractButton(parent), window_(window), column_(column)
-    {
-        setObjectName(QStringLiteral("SortButton%1").arg(column + 1));
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::ArrowCursor);
-        connect(this, &QAbstractButton::clicked, this, [this] { window_->SortButtonClick(column_); });
-    }
-
-    QSize sizeHint() const override { return {kSortButtonTarget, kRowHeight - 2}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QRect button(width() - kSortButtonWidth, 0, kSortButtonWidth, height());
-        const bool pressed = isDown() || (window_->ButtonPressed && window_->PressedColumn == column_);
-        const QColor face = palette().color(QPalette::Button);
-        p.fillRect(button, face);
-        qDrawShadePanel(&p, button, palette(), pressed, pressed ? 1 : 2);
-        // A triangle pointing down, 8 wide and 4 high, one pixel lower when pressed.
-        const int left = button.center().x() - 4;
-        const int top = button.center().y() - 3 + (pressed ? 1 : 0);
-        const QPoint triangle[3] = {{left, top}, {left + 8, top}, {left + 4, top + 4}};
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(pressed ? Qt::red : Qt::black);
-        p.setBrush(pressed ? Qt::red : Qt::black);
-        p.drawPolygon(triangle, 3);
-        if (hasFocus()) drawFocusFrame(&p, this, button.adjusted(2, 2, -2, -2), face);
-    }
-
-private:
-    TFormClinic* window_;
-    int column_;
-};
-
-// The header row of the list: bold captions on the menu colour, raised, with the
-// sort buttons at the right of the cells that have one.
-class ClinicHeader : public QHeaderView {
-public:
-    explicit ClinicHeader(TFormClinic* window) : QHeaderView(Qt::Horizontal), window_(window) {}
-
-    void placeButtons(const std::array<SortButton*, 2>& buttons)
-    {
-        buttons_ = buttons;
-        updateButtons();
-    }
-
-protected:
-    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override
-    {
-        if (!rect.isValid()) return;
-        p->save();
-        p->fillRect(rect, palette().color(QPalette::Button));
-        qDrawShadePanel(p, rect, palette(), false, 1);
-        QFont f = font();
-        f.setBold(true);
-        p->setFont(f);
-        p->setPen(palette().color(QPalette::ButtonText));
-        const TCellObject* cell = window_->cellObject(logicalIndex);
-        const int right = cell && cell->kind == 2 ? kSortButtonWidth : 2;
-        const QString text = cell ? cell->text() : model()->headerData(logicalIndex, Qt::Horizontal).toString();
-        p->drawText(rect.adjusted(2, 0, -right, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        p->restore();
-    }
-
-    void updateGeometries() override
-    {
-        QHeaderView::updateGeometries();
-        updateButtons();
-    }
-
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QHeaderView::resizeEvent(event);
-        updateButtons();
-    }
-
-private:
-    void updateButtons()
-    {
-        for (int c = 0; c < 2; ++c) {
-            SortButton* b = buttons_[static_cast<size_t>(c)];
-            if (!b || c >= count()) continue;
-            const int right = sectionViewportPosition(c) + sectionSize(c) - 1;
-            b->setGeometry(right - kSortButtonTarget + 1, 1, kSortButtonTarget - 1, height() - 2);
-        }
-    }
-
-    TFormClinic* window_;
-    std::array<SortButton*, 2> buttons_{};
-};
 
 TCellObject::TCellObject(QTableWidget* g, int k, int c, int r) : grid(g), kind(k), column(c), row(r) {}
 
@@ -226,12 +64,12 @@ TFormClinic::TFormClinic(QWidget* owner) : ConverterWindow(owner)
     header_->setSectionsClickable(false);
     header_->setSectionsMovable(false);
     header_->setHighlightSections(false);
-    header_->setFixedHeight(kRowHeight);
+    header_->setFixedHeight(kClinicRowHeight);
     header_->setStretchLastSection(false);
     for (int c = 0; c < 2; ++c) StringGrid1->setColumnWidth(c, kColumnWidths[c]);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kClinicRowHeight);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -35,7 +35,8 @@ void ShoeSystems(FinderEntryWriter& w)
 
 void RegisterLinearTools()
 {
-    DeclareTool(LinkedTool<TForm3>(QStringLiteral("Longitud1"), LengthUnits, LengthNetwork));
+    // The finder tells lengths in metres.
+    DeclareTool(QuantityIn(2, LinkedTool<TForm3>(QStringLiteral("Longitud1"), LengthUnits, LengthNetwork)));
     DeclareTool(Tool<TForm1>(QStringLiteral("Fraccindepulgada1")));
     DeclareTool(Tool<TFormPie>(QStringLiteral("Piesacm1")));
     ToolDeclaration graphic = Tool<TFormGraf>(QStringLiteral("Grficas1"));

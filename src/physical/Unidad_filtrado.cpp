@@ -11,12 +11,11 @@ constexpr double kLargestFlux = 1e200;
 
 }  // namespace
 
-// The fields are narrower than in the other windows, beside their long captions,
-// and start empty.
+// The fields are narrower than in the other windows, beside their long captions
+// (they start empty, as the table says).
 TForm_filtrado::TForm_filtrado(QWidget* owner) : SharedHandlerConverter(owner, FiltrationUnits())
 {
     for (NumericEdit* f : unitFields()) f->setFixedWidth(100);
-    startEmpty();
 }
 
 SharedHandlerConverter::Guard TForm_filtrado::guardBase(long double lmh)

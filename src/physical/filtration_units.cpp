@@ -40,6 +40,7 @@ SharedHandlerSetup FiltrationUnits()
          .toBase = [](long double u) { return u * kPerYearHours * kGallonPerSquareFoot; }},
     };
     setup.tabOrder = {1, 2, 3, 4, 5, 6};
+    setup.startsEmpty = true;
     return setup;
 }
 

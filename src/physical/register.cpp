@@ -57,10 +57,13 @@ void RegisterPhysicalTools()
 {
     DeclareTool(ConverterTool<TFormVel>(QStringLiteral("Velocidad1"), VelocityUnits));
     DeclareTool(ConverterTool<TFormTemp>(QStringLiteral("Unidades1"), TemperatureUnits));
-    DeclareTool(LinkedTool<TFormSup>(QStringLiteral("Superficie1"), AreaUnits, AreaNetwork, ToolVariant::Guarded));
+    // The linked windows have no base field: the finder tells quantities in the SI
+    // unit (the kilogram in the weight window).
+    DeclareTool(QuantityIn(3, LinkedTool<TFormSup>(QStringLiteral("Superficie1"), AreaUnits, AreaNetwork,
+                                                    ToolVariant::Guarded)));
     ToolDeclaration volume = LinkedTool<TFormVol>(QStringLiteral("Volumenycapacidad1"), VolumeUnits, VolumeNetwork);
     volume.unitPlaces = VolumePlaces;
-    DeclareTool(std::move(volume));
+    DeclareTool(QuantityIn(1, std::move(volume)));
     DeclareTool(ConverterTool<TFormMasa>(QStringLiteral("Masa1"), MassUnits));
     DeclareTool(ConverterTool<TFormDensidad>(QStringLiteral("Densidad1"), DensityUnits));
     DeclareTool(ConverterTool<TFormEnergia>(QStringLiteral("Energa1"), EnergyUnits));
@@ -70,8 +73,8 @@ void RegisterPhysicalTools()
     DeclareTool(ConverterTool<TForm_filtrado>(QStringLiteral("VelocidaddeFiltrado1"), FiltrationUnits));
     DeclareTool(ConverterTool<TFIlum>(QStringLiteral("Iluminacin1"), IlluminationUnits));
     DeclareTool(ConverterTool<TFormDatos>(QStringLiteral("Datos1"), DataUnits));
-    DeclareTool(LinkedTool<TFormPeso>(QStringLiteral("Peso1"), WeightUnits, WeightNetwork));
-    DeclareTool(LinkedTool<TFormPresion>(QStringLiteral("P1"), PressureUnits, PressureNetwork));
+    DeclareTool(QuantityIn(2, LinkedTool<TFormPeso>(QStringLiteral("Peso1"), WeightUnits, WeightNetwork)));
+    DeclareTool(QuantityIn(4, LinkedTool<TFormPresion>(QStringLiteral("P1"), PressureUnits, PressureNetwork)));
 }
 
 }  // namespace tolvex

@@ -248,3 +248,45 @@ TEST(UnitCatalogue, EmptyCatalogueFindsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The finder's search as a quantity uses it: plurals, an exact caption before a
+// caption with more words, and the word that nothing has.
+TEST(UnitCatalogue, PluralsExactCaptionsFirstAndTheWordNotFound)
+{
+    const std::string length = "Unidades de longitud";
+    const std::string velocity = "Unidades de Velocidad";
+    const UnitCatalogue catalogue({
+        Entry(EntryKind::HistoricUnit, "Nudo", kAndalucia),
+        Entry(EntryKind::UnitField, "nudo [milla marina]", length),
+        Entry(EntryKind::UnitField, "metro", length),
+        Entry(EntryKind::UnitField, "pie", length),
+        Entry(EntryKind::UnitField, "nudo", velocity),
+        Entry(EntryKind::UnitField, "radián", "Ángulos planos"),
+        Entry(EntryKind::UnitField, "libra av.[lb]", "Unidades de masa"),
+    });
+    struct Case {
+        const char* query;
+        std::vector<std::string> results;
+    };
+    const Case cases[] = {
+        {"nudo", {"nudo — " + velocity, "nudo [milla marina] — " + length, "Nudo — " + kAndalucia}},
+        {"nudos", {"nudo — " + velocity, "nudo [milla marina] — " + length, "Nudo — " + kAndalucia}},
+        {"metros", {"metro — " + length}},
+        {"pies", {"pie — " + length}},
+        {"radianes", {"radián — Ángulos planos"}},
+        {"libras", {"libra av.[lb] — Unidades de masa"}},
+        {"millas marinas", {"nudo [milla marina] — " + length}},
+        {"metross", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Results(catalogue, c.query), c.results) << c.query;
+    EXPECT_EQ(catalogue.search("nudos").front().rank, MatchRank::WholeCaption);
+
+    EXPECT_EQ(catalogue.missingWord("metros"), "");
+    EXPECT_EQ(catalogue.missingWord("milla xyzzy nudo"), "xyzzy");
+    EXPECT_EQ(catalogue.missingWord("metro ñandú"), "ñandú");
+    EXPECT_EQ(catalogue.missingWord("  "), "");
+}
+
+}  // namespace

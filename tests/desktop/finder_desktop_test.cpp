@@ -7,10 +7,12 @@
 
 #include "app/Unidadpresentacion.h"
 #include "app/unit_finder.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +145,69 @@ TEST_F(DesktopTest, FinderOpensWithCtrlFAndLandsOnTheField)
     EXPECT_EQ(flow.typed, QStringLiteral("2"));
     // The litre field has followed the two gallons.
     EXPECT_TRUE(flow.converted.startsWith(QStringLiteral("9.09"))) << flow.converted.toStdString();
+    main->hide();
+}
+
+// A quantity and a target through the X server: "100 km/h en mph" typed, Enter;
+// the velocity window opens with the 100 typed into its km/hora field and the
+// keyboard focus on the milla/hora field, its text (the finder's answer) selected.
+TEST_F(DesktopTest, FinderAnswersAQuantityAndLandsOnTheTargetField)
+{
+    TFormPrincipal* main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    main->raise();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+    const QString query = QStringLiteral("100 km/h en mph");
+    int step = 0;
+    QString answer, toolTitle, focused, selected, kmh;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* finder = qobject_cast<UnitFinder*>(modal);
+        switch (step) {
+        case 0:  // the finder is open and active: the query, typed
+            if (!finder || QApplication::activeWindow() != finder) return;
+            SendThroughX({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), query});
+            step = 1;
+            return;
+        case 1:  // every key has come: the answer is the first line; Enter
+            if (!finder || finder->Edit1->text() != query) return;
+            answer = finder->ListBox1->model()->index(0, 0).data().toString();
+            SendThroughX({QStringLiteral("key"), QStringLiteral("Return")});
+            step = 2;
+            return;
+        case 2: {  // the window is open and active, the focus on the target's field
+            if (!modal || finder || QApplication::activeWindow() != modal) return;
+            auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!focus || focus->objectName() != QLatin1String("Edit6") || !focus->hasSelectedText()) return;
+            toolTitle = modal->windowTitle();
+            focused = focus->objectName();
+            selected = focus->selectedText();
+            if (auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Edit1"))) kmh = field->text();
+            modal->close();
+            step = 3;
+            return;
+        }
+        case 3:
+            if (!modal) step = 4;
+            return;
+        }
+    });
+    poll.start();
+    SendThroughX({QStringLiteral("key"), QStringLiteral("ctrl+f")});
+    const bool done = test::WaitUntil([&] { return step == 4; }, 30000);
+    poll.stop();
+    if (QWidget* left = QApplication::activeModalWidget()) left->close();
+    EXPECT_TRUE(done) << "stopped at step " << step;
+    EXPECT_EQ(answer, QStringLiteral("100 km/hora = 62.13712 milla/hora"));
+    EXPECT_EQ(toolTitle.trimmed(), QStringLiteral("Unidades de Velocidad"));
+    EXPECT_EQ(focused, QStringLiteral("Edit6"));
+    EXPECT_EQ(selected, QStringLiteral("62.13712"));
+    EXPECT_EQ(kmh, QStringLiteral("100"));
     main->hide();
 }
 

@@ -1,0 +1,555 @@
+#include "finder_answers.h"
+
+#include "core/converter_core.h"
+#include "core/number_rules.h"
+#include "core/numeric_edit.h"
+#include "core/services.h"
+#include "core/table_evaluation.h"
+#include "core/tool_registry.h"
+#include "historic/valencia_rules.h"
+#include "unit_finder.h"
+#include "numeration/angle_rules.h"
+#include "numeration/base_rules.h"
+#include "numeration/integer_text.h"
+#include "numeration/roman_rules.h"
+#include "numeration/words_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace tolvex {
+
+namespace {
+
+// The guards that windows set in their classes' own code (the time window's
+// elemental unit, the prefixes' limit, the flow, filtration, data and power
+// limits, the linked windows' recoveries) all lie above this: beyond it the finder
+// gives no number rather than guess which guard answers and how.
+constexpr double kBelowEveryOwnGuard = 1e200;
+
+// The typing stops: the window answers with a message, or the finder has no number.
+struct Stop {
+    TypedOutcome::Kind kind;
+    QString message;
+};
+
+[[noreturn]] void NoAnswer() { throw Stop{TypedOutcome::Kind::NoAnswer, {}}; }
+
+// What every simulated window keeps: the texts and stored values of its fields,
+// the field an update starts in and the flag of the base handler's run.
+class FieldState {
+public:
+    explicit FieldState(double ownGuard) : ownGuard_(ownGuard) {}
+
+    QString& text(int n) { return texts_[n]; }
+    double value(int n) const
+    {
+        const auto v = values_.find(n);
+        return v == values_.end() ? 0.0 : v->second;
+    }
+    void setValue(int n, double v)
+    {
+        if (std::fabs(v) > ownGuard_) NoAnswer();
+        values_[n] = v;
+    }
+    // Narrowed as a window stores it; a value beyond the double range stops the
+    // window's handler with a failure report, so the finder has no number.
+    void store(int n, long double v)
+    {
+        double narrowed = 0;
+        try {
+            narrowed = NarrowChecked(v);
+        } catch (const ArithmeticOverflow&) {
+            NoAnswer();
+        }
+        setValue(n, narrowed);
+    }
+    double parse(int n)
+    {
+        const ConvertResult r = ReadText(texts_[n]);
+        if (!r.ok()) NoAnswer();
+        return r.value;
+    }
+    NumericTextState check(int n) const
+    {
+        const auto t = texts_.find(n);
+        return CheckNumericText(ToNumericText(t == texts_.end() ? QString() : t->second), DecimalSeparator());
+    }
+    // A complete number; an empty field would empty the window, which typing a
+    // number never leaves.
+    bool checked(int n) const
+    {
+        switch (check(n)) {
+        case tsEmpty: NoAnswer();
+        case tsIncomplete: return false;
+        case tsComplete: break;
+        }
+        return true;
+    }
+    const std::map<int, QString>& texts() const { return texts_; }
+
+    // The key as the field's filter lets it in; a key it drops or changes would
+    // not type the number, so there is no answer.
+    QString keyed(int n, char key, bool first)
+    {
+        const std::string current = first ? std::string() : ToNumericText(texts_[n]);
+        const KeyTarget target{current, static_cast<int>(current.size()), 0};
+        const FilterResult r = FilterNumericKey(static_cast<unsigned char>(key), target, DecimalSeparator());
+        if (r.key != static_cast<unsigned char>(key)) NoAnswer();
+        return QString::fromStdString(current) + QLatin1Char(key);
+    }
+
+    int active = 0;
+    bool propagating = false;
+
+private:
+    std::map<int, QString> texts_;
+    std::map<int, double> values_;
+    double ownGuard_;
+};
+
+// The plane angles window: radians (Edit1) and degrees (Edit2) are its hubs, and
+// a number typed into either writes every other unit through the angle rules as
+// the window's handlers do. Its fields take digits and one separator only.
+class AngleTable : public TableWindow {
+public:
+    int baseField() const override { return 1; }
+    bool hasField(int number) const override { return number >= 1 && number <= 7; }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        using namespace angles;
+        if ((field != 1 && field != 2) || keys.empty()) return {};
+        int separators = 0;
+        for (const char c : keys) {
+            if (c == DecimalSeparator()) ++separators;
+            else if (c < '0' || c > '9') return {};
+        }
+        if (separators > 1 || keys.back() == DecimalSeparator()) return {};
+        const ConvertResult typed = ConvertText(keys, DecimalSeparator());
+        if (!typed.ok()) return {};
+        constexpr Display D6 = Rounded(6);
+        constexpr Display D5 = Rounded(5);
+        TypedOutcome out{TypedOutcome::Kind::Shown, {}, {}};
+        try {
+            FieldState state(kBelowEveryOwnGuard);
+            const auto show = [&](int n, long double v, Display d) {
+                state.store(n, v);
+                out.texts[n] = DisplayText(state.value(n), d);
+            };
+            out.texts[field] = QString::fromStdString(keys);
+            state.setValue(field, typed.value);
+            if (field == 2) show(1, RadiansFromDegrees(typed.value), Plain);
+            else show(2, DegreesFromRadians(typed.value), Plain);
+            const double radians = state.value(1);
+            const double degrees = state.value(2);
+            show(3, static_cast<long double>(degrees) * 60, D6);
+            show(4, static_cast<long double>(degrees) * 3600, D6);
+            const DmsSplit split = SplitDegrees(degrees);
+            show(10, split.seconds, D5);
+            show(9, split.minutes, Plain);
+            show(8, split.degrees, Plain);
+            show(5, GonFromRadians(radians), D6);
+            show(6, TurnsFromRadians(radians), D6);
+            show(7, RightAnglesFromRadians(radians), D6);
+        } catch (const Stop&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+        return out;
+    }
+};
+
+// A converter answered through its declaration: its table told by `shown`, the
+// base guard's message by `guardMessage`. The windows' own guards (in their
+// classes' code) all lie beyond kBelowEveryOwnGuard, so there is no number past it.
+class DeclaredTable : public TableWindow {
+public:
+    explicit DeclaredTable(const ToolDeclaration& tool) : tool_(tool)
+    {
+        for (const UnitPlacement& u : tool.units()) fields_.push_back(u.number);
+        base_ = tool.quantityUnit ? tool.quantityUnit : (fields_.empty() ? 0 : fields_.front());
+    }
+    int baseField() const override { return base_; }
+    bool hasField(int number) const override
+    {
+        return std::find(fields_.begin(), fields_.end(), number) != fields_.end();
+    }
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        try {
+            // Every key as the field's filter lets it in.
+            FieldState state(kBelowEveryOwnGuard);
+            bool first = true;
+            for (const char key : keys) {
+                state.text(field) = state.keyed(field, key, first);
+                first = false;
+            }
+            const QString typed = QString::fromStdString(keys);
+            const std::optional<ShownTexts> shown = tool_.shown(field, typed);
+            if (!shown) {
+                const QString message = tool_.guardMessage ? tool_.guardMessage(field, typed) : QString();
+                if (message.isEmpty()) return {};
+                return {TypedOutcome::Kind::Message, message, {}};
+            }
+            if (std::fabs(state.parse(field)) > kBelowEveryOwnGuard) return {};
+            for (const auto& [n, text] : *shown) {
+                if (text.isEmpty()) continue;
+                const ConvertResult r = ReadText(text);
+                if (!r.ok() || std::fabs(r.value) > kBelowEveryOwnGuard) return {};
+            }
+            return {TypedOutcome::Kind::Shown, {}, *shown};
+        } catch (const Stop&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+private:
+    const ToolDeclaration& tool_;
+    std::vector<int> fields_;
+    int base_ = 0;
+};
+
+// The old Valencian measures: each group of units has its base field, into which
+// a unit typed carries its value by its size, and whose handler writes every unit
+// of the group by the group's forward chain (valencia_rules), as the window does.
+class ValenciaTable : public TableWindow {
+public:
+    int baseField() const override { return 1; }
+    int baseFieldOf(int field) const override
+    {
+        const valencia::Group* g = valencia::GroupOfField(field);
+        return g ? g->baseField : baseField();
+    }
+    bool hasField(int number) const override { return valencia::GroupOfField(number) != nullptr; }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        Run run(field);
+        try {
+            run.typeKeys(keys);
+        } catch (const Stop& stop) {
+            return {stop.kind, stop.message, {}};
+        } catch (const std::exception&) {
+            return {};
+        }
+        return {TypedOutcome::Kind::Shown, {}, run.state.texts()};
+    }
+
+private:
+    struct Run {
+        explicit Run(int typed) : typed(typed), state(std::numeric_limits<double>::infinity())
+        {
+            for (const valencia::Group& g : valencia::Groups()) {
+                state.text(g.baseField) = QStringLiteral("0");
+                for (const valencia::Unit& u : g.units) state.text(u.field) = QStringLiteral("0");
+            }
+            state.active = 1;
+        }
+        void typeKeys(const std::string& keys)
+        {
+            bool first = true;
+            for (const char key : keys) {
+                state.propagating = false;  // the key press starts an update in its field
+                state.active = typed;
+                state.text(typed) = state.keyed(typed, key, first);
+                first = false;
+                change(typed);
+            }
+        }
+        void write(int n, const QString& text)
+        {
+            if (state.text(n) == text) return;
+            state.text(n) = text;
+            change(n);
+        }
+        void change(int n)
+        {
+            const valencia::Group& g = *valencia::GroupOfField(n);
+            if (n == g.baseField) baseChange(g);
+            else unitChange(g, n);
+        }
+        void baseChange(const valencia::Group& g)
+        {
+            if (state.propagating) return;
+            state.propagating = true;
+            if (!state.checked(g.baseField)) return;
+            if (typed == g.baseField) state.setValue(g.baseField, state.parse(g.baseField));
+            const std::vector<double> values = valencia::ForwardValues(g, state.value(g.baseField));
+            for (std::size_t i = 0; i < g.units.size(); ++i) {
+                const int n = g.units[i].field;
+                if (n == state.active) continue;
+                state.store(n, values[i]);
+                write(n, DisplayText(state.value(n), Plain));
+            }
+        }
+        void unitChange(const valencia::Group& g, int n)
+        {
+            if (!state.checked(n)) return;
+            for (const valencia::Unit& u : g.units) {
+                if (u.field != typed) continue;
+                state.store(g.baseField, static_cast<long double>(state.parse(typed)) * u.size);
+                break;
+            }
+            if (typed == g.baseField) return;
+            write(g.baseField, DisplayText(state.value(g.baseField), Plain));
+        }
+
+        int typed;
+        FieldState state;
+    };
+};
+
+// The windows answered by rules of their own rather than a converter table.
+std::unique_ptr<TableWindow> OwnRulesWindow(const std::string& command)
+{
+    if (command == "ngulosplanos1") return std::make_unique<AngleTable>();
+    if (command == "MedidasantiguasdeValencia1") return std::make_unique<ValenciaTable>();
+    return nullptr;
+}
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+const CatalogueEntry* BaseEntryOf(const UnitCatalogue& catalogue, const std::string& command, int base)
+{
+    const std::string control = "Edit" + std::to_string(base);
+    for (const CatalogueEntry& e : catalogue.entries())
+        if (e.target.command == command && e.target.control == control) return &e;
+    return nullptr;
+}
+
+// The unit's caption as the answer writes it: the caption the window shows.
+QString CaptionOf(const CatalogueEntry& entry) { return Utf8(entry.caption).trimmed(); }
+
+}  // namespace
+
+const TableWindow* TableWindowOf(const std::string& command)
+{
+    // Built the first time each command is asked for.
+    static std::map<std::string, std::unique_ptr<TableWindow>> windows;
+    const auto known = windows.find(command);
+    if (known != windows.end()) return known->second.get();
+    std::unique_ptr<TableWindow> window = OwnRulesWindow(command);
+    if (!window)
+        if (const ToolDeclaration* tool = FindDeclaredTool(QString::fromStdString(command)); tool && tool->shown && tool->units)
+            window = std::make_unique<DeclaredTable>(*tool);
+    return windows.emplace(command, std::move(window)).first->second.get();
+}
+
+int EditNumber(const std::string& control)
+{
+    if (control.size() < 5 || control.compare(0, 4, "Edit") != 0) return 0;
+    int n = 0;
+    for (std::size_t i = 4; i < control.size(); ++i) {
+        if (control[i] < '0' || control[i] > '9' || n > 1000) return 0;
+        n = n * 10 + (control[i] - '0');
+    }
+    return n;
+}
+
+void PreferWrittenCase(const UnitCatalogue& catalogue, std::vector<SearchHit>& hits, const std::string& written)
+{
+    const QString name = Utf8(written).trimmed();
+    if (hits.empty() || name.isEmpty()) return;
+    const auto namedSo = [&](const SearchHit& h) {
+        const CatalogueEntry& e = catalogue.entries()[h.entry];
+        const QString caption = Utf8(e.caption).trimmed();
+        if (caption == name) return true;
+        if (caption.endsWith(QLatin1Char(']'))) {
+            const qsizetype open = caption.lastIndexOf(QLatin1Char('['));
+            if (open >= 0 && caption.mid(open + 1, caption.size() - open - 2) == name) return true;
+        }
+        for (const std::string& alias : e.aliases)
+            if (Utf8(alias) == name) return true;
+        return false;
+    };
+    const MatchRank best = hits.front().rank;
+    const auto end = std::find_if(hits.begin(), hits.end(), [best](const SearchHit& h) { return h.rank != best; });
+    std::stable_partition(hits.begin(), end, namedSo);
+}
+
+std::optional<BaseAnswer> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query)
+{
+    const TableWindow* window = TableWindowOf(entry.target.command);
+    const int field = EditNumber(entry.target.control);
+    if (!window || !window->hasField(field)) return std::nullopt;
+    const TypedOutcome out = window->type(field, query.number);
+    switch (out.kind) {
+    case TypedOutcome::Kind::NoAnswer: return std::nullopt;
+    case TypedOutcome::Kind::Message: return BaseAnswer{out.message, {}};
+    case TypedOutcome::Kind::Shown: break;
+    }
+    const int base = window->baseFieldOf(field);
+    const auto text = out.texts.find(base);
+    if (text == out.texts.end()) return std::nullopt;
+    const CatalogueEntry* baseEntry = BaseEntryOf(FinderCatalogue(), entry.target.command, base);
+    return BaseAnswer{text->second + (baseEntry ? QStringLiteral(" ") + CaptionOf(*baseEntry) : QString()),
+                      text->second};
+}
+
+FinderLanding QuantityLanding(const CatalogueEntry& entry, const QuantityQuery& query)
+{
+    FinderLanding landing;
+    landing.target = entry.target;
+    if (!query.number.empty()) landing.typing.emplace_back(entry.target.control, Utf8(query.number));
+    return landing;
+}
+
+namespace {
+
+QString Quoted(const std::string& text) { return QStringLiteral("«") + Utf8(text) + QStringLiteral("»"); }
+
+}  // namespace
+
+std::optional<FinderAnswer> TargetAnswer(const UnitCatalogue& catalogue, const std::vector<SearchHit>& unitHits,
+                                         const QuantityQuery& query, QString* notice)
+{
+    QString ignored;
+    QString& why = notice ? *notice : ignored;
+    why.clear();
+    if (!query.hasTarget() || unitHits.empty()) return std::nullopt;
+    if (const std::string missing = catalogue.missingWord(query.target); !missing.empty()) {
+        why = QStringLiteral("No se encontró ") + Quoted(missing);
+        return std::nullopt;
+    }
+    std::vector<SearchHit> targetHits = catalogue.search(query.target);
+    PreferWrittenCase(catalogue, targetHits, query.target);
+    const CatalogueEntry* firstAnswered = nullptr;
+    for (const SearchHit& source : unitHits) {
+        if (source.rank != unitHits.front().rank) break;
+        const CatalogueEntry& from = catalogue.entries()[source.entry];
+        const TableWindow* window = TableWindowOf(from.target.command);
+        const int field = EditNumber(from.target.control);
+        if (!window || !window->hasField(field)) continue;
+        if (!firstAnswered) firstAnswered = &from;
+        for (const SearchHit& t : targetHits) {
+            const CatalogueEntry& to = catalogue.entries()[t.entry];
+            const int targetField = EditNumber(to.target.control);
+            if (to.target.command != from.target.command || !window->hasField(targetField)) continue;
+            // The best match of the target among this window's units, and no other.
+            FinderAnswer answer;
+            answer.landing = QuantityLanding(from, query);
+            answer.landing.focus = to.target.control;
+            const TypedOutcome out = window->type(field, query.number);
+            const QString typed = Utf8(query.number) + QStringLiteral(" ") + CaptionOf(from);
+            if (out.kind == TypedOutcome::Kind::Message) {
+                answer.text = typed + QStringLiteral(": ") + out.message;
+                return answer;
+            }
+            const auto shown = out.texts.find(targetField);
+            if (out.kind != TypedOutcome::Kind::Shown || shown == out.texts.end()) {
+                why = QStringLiteral("Sin respuesta: ") + typed + QStringLiteral(" no se convierte desde aquí");
+                return std::nullopt;
+            }
+            answer.number = shown->second;
+            answer.text = typed + QStringLiteral(" = ") + answer.number + QStringLiteral(" ") + CaptionOf(to);
+            return answer;
+        }
+    }
+    if (firstAnswered)
+        why = Quoted(query.target) + QStringLiteral(" no es una unidad de ") + Utf8(firstAnswered->window);
+    else
+        why = QStringLiteral("Sin respuesta: ") + Quoted(query.unit) + QStringLiteral(" y ") + Quoted(query.target) +
+              QStringLiteral(" no están en una misma ventana conversora");
+    return std::nullopt;
+}
+
+namespace {
+
+// The base that a target names: "hexadecimal", "binario", "base 16".
+std::optional<int> BaseNamed(const std::string& folded)
+{
+    static const std::map<std::string, int> names{
+        {"binario", 2}, {"binaria", 2}, {"bin", 2},       {"octal", 8},
+        {"decimal", 10}, {"hexadecimal", 16}, {"hex", 16},
+    };
+    if (const auto n = names.find(folded); n != names.end()) return n->second;
+    if (folded.rfind("base ", 0) == 0) {
+        const std::optional<std::int64_t> base = numeration::ReadInteger64(folded.substr(5));
+        if (base && *base >= numeration::kMinBase && *base <= numeration::kMaxBase) return static_cast<int>(*base);
+    }
+    return std::nullopt;
+}
+
+bool IsWholeNumberText(const std::string& s)
+{
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool IsRomanText(const std::string& s)
+{
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (std::string_view("IVXLCDM)").find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+FinderAnswer Calculator(const char* command, QString text, QString number,
+                        std::vector<std::pair<std::string, QString>> typing, std::string focus)
+{
+    FinderAnswer a;
+    a.text = std::move(text);
+    a.number = std::move(number);
+    a.landing.target.command = command;
+    a.landing.target.control = typing.front().first;
+    a.landing.typing = std::move(typing);
+    a.landing.focus = std::move(focus);
+    return a;
+}
+
+}  // namespace
+
+std::optional<FinderAnswer> CalculatorAnswer(const std::string& text, const std::optional<QuantityQuery>& query)
+{
+    using namespace numeration;
+    // A Roman numeral alone, in capitals as the Roman field writes it.
+    const std::string trimmed = Utf8(text).trimmed().toStdString();
+    if (!query && IsRomanText(trimmed)) {
+        const RomanReading reading = ReadRomanField(trimmed);
+        if (reading.outcome != RomanOutcome::ShowValue) return std::nullopt;
+        const QString value = QString::number(reading.value);
+        return Calculator("Romanos1", Utf8(trimmed) + QStringLiteral(" = ") + value, value,
+                          {{"Edit2", Utf8(trimmed)}}, "Edit1");
+    }
+    if (!query || !query->hasTarget() || !query->unit.empty()) return std::nullopt;
+    const std::string target = NormalizeSearchText(query->target);
+    const QString number = Utf8(query->number);
+    // The calculators read whole numbers typed as digits alone.
+    if (!IsWholeNumberText(query->number)) return std::nullopt;
+
+    if (target == "romanos" || target == "romano" || target == "numeros romanos" || target == "romanas") {
+        const std::optional<std::int64_t> n = ReadInteger64(query->number);
+        if (!n || query->number.size() > 18) return std::nullopt;
+        const std::string roman = ArabicToRoman(*n);
+        if (roman.empty()) return std::nullopt;
+        return Calculator("Romanos1", number + QStringLiteral(" = ") + Utf8(roman), Utf8(roman),
+                          {{"Edit1", number}}, "Edit2");
+    }
+    if (target == "letras" || target == "palabras") {
+        if (query->number.size() > 18) return std::nullopt;
+        const QString words = Utf8(WordsForFieldText(query->number)).trimmed();
+        return Calculator("Aletras1", number + QStringLiteral(" = ") + words, words, {{"Edit1", number}}, "Edit1");
+    }
+    if (const std::optional<int> base = BaseNamed(target)) {
+        if (static_cast<int>(query->number.size()) > DigitLimit(10)) return std::nullopt;
+        const std::optional<std::uint64_t> value = ReadInBase(query->number, 10);
+        if (!value) return std::nullopt;
+        const QString written = Utf8(WriteInBase(*value, *base));
+        return Calculator("Basedenumeracin2",
+                          number + QStringLiteral(" = ") + written + QStringLiteral(" (base %1)").arg(*base), written,
+                          {{"ComboBox2", QString::number(*base)}, {"Edit1", number}}, "Edit2");
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolvex
