@@ -15,9 +15,21 @@ namespace tolvex::test {
 
 namespace {
 
-// Presses the box's default button once the box is the active window, as a user
-// who reads it first would; after two seconds without activation it is pressed
-// anyway, so that a window system that never activates it cannot hang a test.
+// Presses the box's default button (or its only one), as a user who has read it.
+void pressDefault(QMessageBox* box)
+{
+    if (!box->isVisible()) return;
+    QAbstractButton* button = box->defaultButton();
+    if (!button) button = box->button(QMessageBox::Ok);
+    if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+    if (button) button->click();
+    else box->close();
+}
+
+// Once the box is the active window it is answered (see the activation in
+// eventFilter); this looks again every 20 ms and, after two seconds without
+// activation, presses anyway, so that a window system that never activates the
+// box cannot hang a test.
 void pressWhenActive(QPointer<QMessageBox> box, int triesLeft)
 {
     QTimer::singleShot(20, qApp, [box, triesLeft] {
@@ -26,12 +38,14 @@ void pressWhenActive(QPointer<QMessageBox> box, int triesLeft)
             pressWhenActive(box, triesLeft - 1);
             return;
         }
-        QAbstractButton* button = box->defaultButton();
-        if (!button) button = box->button(QMessageBox::Ok);
-        if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
-        if (button) button->click();
-        else box->close();
+        pressDefault(box);
     });
+}
+
+// Answers the box once the events of its activation are over.
+void pressSoon(QMessageBox* box)
+{
+    QMetaObject::invokeMethod(box, [box] { pressDefault(box); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -57,8 +71,11 @@ bool MessageBoxCloser::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             shown_.push_back({box->windowTitle(), box->text()});
+            if (box->isActiveWindow()) pressSoon(box);
             pressWhenActive(box, 100);
         }
+    } else if (event->type() == QEvent::WindowActivate) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) pressSoon(box);
     }
     return QObject::eventFilter(watched, event);
 }
