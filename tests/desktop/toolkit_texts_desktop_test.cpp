@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -82,13 +81,15 @@ TEST_F(ToolkitTexts, MessageBoxButtonsSpeakSpanish)
         request.caption = QStringLiteral("Minimizando...");
         request.text = QStringLiteral("texto");
         request.buttons = c.buttons;
-        const QStringList texts = TextsWhileShown<QMessageBox>(
-            [&] { services().messages->show(request); },
-            [](QMessageBox* box) { box->defaultButton() ? box->defaultButton()->click() : box->reject(); });
-        for (const QString& e : c.expected) EXPECT_TRUE(texts.contains(e)) << e.toStdString() << " in " << texts.join(u'|').toStdString();
+        // The box is answered by the desktop support's box closer, which reads its buttons.
+        services().messages->show(request);
+        const std::vector<test::ShownBox> shown = boxes().take();
+        ASSERT_EQ(shown.size(), 1u);
+        const QStringList texts = shown.front().buttons;
+        for (const QString& e : c.expected)
+            EXPECT_TRUE(texts.contains(e)) << e.toStdString() << " in " << texts.join(u'|').toStdString();
         for (const char* english : {"&OK", "OK", "&Yes", "Yes"})
             EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
-        (void)boxes().take();
     }
 }
 
