@@ -29,13 +29,11 @@ namespace {
 // gives no number rather than guess which guard answers and how.
 constexpr double kBelowEveryOwnGuard = 1e200;
 
-// The typing stops: the window answers with a message, or the finder has no number.
-struct Stop {
-    TypedOutcome::Kind kind;
-    QString message;
-};
+// The typing stops: the finder has no number (a key the field drops, a value
+// beyond kBelowEveryOwnGuard or the double range).
+struct NoNumber {};
 
-[[noreturn]] void NoAnswer() { throw Stop{TypedOutcome::Kind::NoAnswer, {}}; }
+[[noreturn]] void NoAnswer() { throw NoNumber{}; }
 
 // What every simulated window keeps: the texts and stored values of its fields,
 // the field an update starts in and the flag of the base handler's run.
@@ -154,7 +152,7 @@ public:
             show(5, GonFromRadians(radians), D6);
             show(6, TurnsFromRadians(radians), D6);
             show(7, RightAnglesFromRadians(radians), D6);
-        } catch (const Stop&) {
+        } catch (const NoNumber&) {
             return {};
         } catch (const std::exception&) {
             return {};
@@ -168,7 +166,7 @@ public:
 // classes' code) all lie beyond kBelowEveryOwnGuard, so there is no number past it.
 class DeclaredTable : public TableWindow {
 public:
-    explicit DeclaredTable(const ToolDeclaration& tool) : tool_(tool)
+    explicit DeclaredTable(const ToolDeclaration& tool) : command_(tool.command)
     {
         for (const UnitPlacement& u : tool.units()) fields_.push_back(u.number);
         base_ = tool.quantityUnit ? tool.quantityUnit : (fields_.empty() ? 0 : fields_.front());
@@ -189,10 +187,13 @@ public:
                 state.text(field) = state.keyed(field, key, first);
                 first = false;
             }
+            // Looked up each time: the registry may have grown or been declared again.
+            const ToolDeclaration* tool = FindDeclaredTool(command_);
+            if (!tool || !tool->shown) return {};
             const QString typed = QString::fromStdString(keys);
-            const std::optional<ShownTexts> shown = tool_.shown(field, typed);
+            const std::optional<ShownTexts> shown = tool->shown(field, typed);
             if (!shown) {
-                const QString message = tool_.guardMessage ? tool_.guardMessage(field, typed) : QString();
+                const QString message = tool->guardMessage ? tool->guardMessage(field, typed) : QString();
                 if (message.isEmpty()) return {};
                 return {TypedOutcome::Kind::Message, message, {}};
             }
@@ -203,7 +204,7 @@ public:
                 if (!r.ok() || std::fabs(r.value) > kBelowEveryOwnGuard) return {};
             }
             return {TypedOutcome::Kind::Shown, {}, *shown};
-        } catch (const Stop&) {
+        } catch (const NoNumber&) {
             return {};
         } catch (const std::exception&) {
             return {};
@@ -211,7 +212,7 @@ public:
     }
 
 private:
-    const ToolDeclaration& tool_;
+    QString command_;
     std::vector<int> fields_;
     int base_ = 0;
 };
@@ -235,8 +236,8 @@ public:
         Run run(field);
         try {
             run.typeKeys(keys);
-        } catch (const Stop& stop) {
-            return {stop.kind, stop.message, {}};
+        } catch (const NoNumber&) {
+            return {};
         } catch (const std::exception&) {
             return {};
         }
@@ -340,6 +341,8 @@ const TableWindow* TableWindowOf(const std::string& command)
     if (!window)
         if (const ToolDeclaration* tool = FindDeclaredTool(QString::fromStdString(command)); tool && tool->shown && tool->units)
             window = std::make_unique<DeclaredTable>(*tool);
+    // A command not declared (yet) is asked again next time.
+    if (!window) return nullptr;
     return windows.emplace(command, std::move(window)).first->second.get();
 }
 

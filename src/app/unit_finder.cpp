@@ -153,7 +153,8 @@ UnitFinder::UnitFinder(const UnitCatalogue& catalogue, QWidget* owner)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("Unidad buscada"));
     Edit1->setAccessibleDescription(
-        QStringLiteral("Escriba parte del nombre de una unidad; Intro abre el primer resultado, Abajo pasa a la lista"));
+        QStringLiteral("Escriba parte del nombre de una unidad, o una cantidad como 100 km/h en mph; Intro abre el "
+                       "primer resultado, Abajo pasa a la lista, Ctrl+C copia la respuesta"));
     label1->setBuddy(Edit1);
     layout->addWidget(Edit1);
 

@@ -193,7 +193,7 @@ TEST_F(FinderQuantityTest, EnterLandsWithTheNumberTyped)
             });
         });
         EXPECT_TRUE(inspected);
-        takeMessages();
+        EXPECT_TRUE(takeMessages().empty()) << "a message while landing";
     }
 }
 
