@@ -11,8 +11,9 @@ supp="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
-# The installed-tree check needs the program itself, which this build leaves out.
-ctest --test-dir build-asan --output-on-failure -E '^install_tree_test$' -LE '^desktop$'
+# The installed-tree and package checks need the program itself, which this build
+# leaves out (a package would build it, sanitized, in the middle of the run).
+ctest --test-dir build-asan --output-on-failure -E '^(install_tree_test|deb_package_test)$' -LE '^desktop$'
 # The desktop lane too: real message boxes and their nested event loops. The
 # plugins that the xcb platform opens are kept loaded, so that the leak check sees
 # what they still hold (scripts/sanitizers/keep_loaded.c).
