@@ -141,7 +141,9 @@ TEST(StartupMaps, NoGraphicsDriverNorWebEngineNorMessageOnceTheMainWindowShows)
     // A graphics driver alone adds some 50 MiB to the 35 the program needs.
     const long peak = peakMemoryKiB(program.processId());
     EXPECT_GT(peak, 0);
+#ifndef TOLVEX_SANITIZED_PROGRAM
     EXPECT_LT(peak, 60 * 1024) << "peak memory " << peak / 1024 << " MiB";
+#endif
 
     program.terminate();
     if (!program.waitForFinished(10000)) {
