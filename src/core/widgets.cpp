@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "desktop_look.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -233,10 +235,13 @@ QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widge
 void ApplyDesignLook()
 {
     QApplication::setFont(DesignFont());
-    if (dynamic_cast<DesignStyle*>(QApplication::style())) return;
-    QStyle* base = QStyleFactory::create(QApplication::style()->name());
-    if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(new DesignStyle(base));
+    if (!dynamic_cast<DesignStyle*>(QApplication::style())) {
+        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
+        QApplication::setStyle(new DesignStyle(base));
+    }
+    // After the style, which brings its own palette.
+    KeepDesignPalette();
 }
 
 void FitTextToField(QLineEdit* field)
