@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool
   qt6-wayland weston
+  qt6-translations-l10n qt6-gtk-platformtheme
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev

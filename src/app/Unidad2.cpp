@@ -69,7 +69,7 @@ TFormAbout::TFormAbout(QWidget* owner) : ToolDialog(owner, Placement::ByToolkit)
     frameLayout->addWidget(image1);
 
     auto* label7 = plainLabel(QStringLiteral("Label7"), QStringLiteral("Tolvex - conversor de unidades"), this, true);
-    auto* label8 = plainLabel(QStringLiteral("Label8"), QStringLiteral("Versión 2.9"), this, true);
+    auto* label8 = plainLabel(QStringLiteral("Label8"), QStringLiteral("Versión " TOLVEX_VERSION), this, true);
     auto* label1 = plainLabel(QStringLiteral("Label1"), QStringLiteral(TOLVEX_RIGHTS_NOTICE), this, true);
     auto* label3 = plainLabel(QStringLiteral("Label3"), QStringLiteral("Para consultas o comentarios:"), this);
     Label6 = linkLabel(QStringLiteral("Label6"), QStringLiteral(TOLVEX_AUTHOR_NAME), this, false);

@@ -116,6 +116,8 @@ void TFormPrincipal::buildWelcome()
     body->addLayout(column, 1);
     auto boldLabel = [central, column](const QString& name, const QString& text, const QColor& colour) {
         auto* l = new ClickableLabel(name, text, central);
+        // Room round the text for the focus frame, which is drawn just inside the label.
+        l->setContentsMargins(2, 2, 2, 2);
         SetTextColour(l, colour);
         QFont f = l->font();
         f.setBold(true);
@@ -173,6 +175,7 @@ void TFormPrincipal::buildWelcome()
 
     label7_ = new ClickableLabel(QStringLiteral("Label7"), QStringLiteral("Ejemplos de personalización"), central);
     label7_->setCursor(Qt::PointingHandCursor);
+    label7_->setContentsMargins(2, 2, 2, 2);
     QFont link = label7_->font();
     link.setBold(true);
     link.setUnderline(true);

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Unidadpresentacion.h"
+#include "core/desktop_look.h"
 #include "core/services.h"
 #include "core/widgets.h"
 #include "tolvex_settings.h"
@@ -62,6 +63,7 @@ void SetUpApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
     ApplyDesignLook();
+    LoadToolkitTranslations({QStringLiteral("qtbase")});
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(TOLVEX_VERSION));
     ReadDecimalSeparatorFromLocale();
@@ -75,7 +77,9 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& 
     // driver at every start.
     FontConfigurationReader fonts;
     PrepareWindowSystem();
+    ToolkitStart toolkit;
     QApplication app(argc, argv);
+    toolkit.finish();
     fonts.wait();
     installQtServices();
     try {

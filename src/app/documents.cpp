@@ -146,7 +146,7 @@ QByteArray DonationsPage()
 QByteArray ReadmeText()
 {
     return crlf({
-        QStringLiteral("Tolvex - conversor de unidades (versión 2.7) " TOLVEX_RIGHTS_NOTICE),
+        QStringLiteral("Tolvex - conversor de unidades (versión " TOLVEX_VERSION ") " TOLVEX_RIGHTS_NOTICE),
         QString(40, QLatin1Char('-')),
         QString(),
         QStringLiteral("Este programa es FREEWARE, por lo que puede ser utilizado y distribuido en forma "

@@ -14,6 +14,9 @@ public:
     {
         QFileDialog dialog(r.owner.data(), r.caption, QString(), r.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The toolkit's own dialog: the desktop's (GTK's, say) would bring its own
+        // colours and language, not the program's light palette and Spanish.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setFileMode(QFileDialog::AnyFile);  // in an existing folder
         dialog.setDefaultSuffix(r.defaultSuffix);
         // Overwriting an existing file is confirmed by the dialog itself.

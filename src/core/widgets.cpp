@@ -1,23 +1,15 @@
 #include "widgets.h"
 
-#include <algorithm>
-#include <cstring>
+#include "desktop_look.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QIconEngine>
 #include <QPainter>
-#include <QPixmapCache>
-#include <QResource>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QAbstractScrollArea>
-#include <QFontMetricsF>
 #include <QStyleOption>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -136,188 +128,18 @@ private:
     }
 };
 
-qreal PointSizeOf(const QFont& font, const QWidget* widget)
-{
-    if (font.pointSizeF() > 0) return font.pointSizeF();
-    return font.pixelSize() * 72.0 / widget->logicalDpiY();
-}
-
-// Keeps one line edit's text whole by shrinking its font; see FitTextToField.
-class TextFitter : public QObject {
-public:
-    explicit TextFitter(QLineEdit* field) : QObject(field), field_(field)
-    {
-        setObjectName(QStringLiteral("tolvexTextFitter"));
-        takeNaturalFont();
-        ownTip_ = field->toolTip();
-        field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, &TextFitter::fit);
-        fit();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (adjusting_) return false;
-        switch (event->type()) {
-        case QEvent::FontChange:
-            takeNaturalFont();
-            fit();
-            break;
-        case QEvent::ToolTipChange:
-            ownTip_ = field_->toolTip();
-            break;
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::StyleChange:
-            fit();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void takeNaturalFont()
-    {
-        natural_ = field_->font();
-        naturalIsOwn_ = field_->testAttribute(Qt::WA_SetFont);
-    }
-
-    void fit()
-    {
-        const QString text = field_->displayText();
-        const int room = TextRoomOf(field_);
-        QFont font = natural_;
-        bool shrunk = false;
-        if (room > 0 && QFontMetricsF(font).horizontalAdvance(text) > room) {
-            shrunk = true;
-            qreal size = PointSizeOf(font, field_);
-            while (size > kSmallestFittedPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
-                size = std::max(kSmallestFittedPointSize, size - 0.25);
-                font.setPointSizeF(size);
-            }
-        }
-        adjusting_ = true;
-        if (!shrunk && !naturalIsOwn_) {
-            if (field_->testAttribute(Qt::WA_SetFont)) field_->setFont(QFont());
-        } else if (field_->font() != font || !field_->testAttribute(Qt::WA_SetFont)) {
-            field_->setFont(font);
-        }
-        const QString tip = shrunk ? text : ownTip_;
-        if (field_->toolTip() != tip) field_->setToolTip(tip);
-        adjusting_ = false;
-    }
-
-    QLineEdit* field_;
-    QFont natural_;
-    bool naturalIsOwn_ = false;
-    QString ownTip_;
-    bool adjusting_ = false;
-};
-
 }  // namespace
-
-QFont FittedFont(QFont font, const QString& text, int room, const QWidget* widget)
-{
-    if (QFontMetricsF(font).horizontalAdvance(text) <= room) return font;
-    qreal size = widget ? PointSizeOf(font, widget) : font.pointSizeF();
-    while (size > kSmallestFittedPointSize && QFontMetricsF(font).horizontalAdvance(text) > room) {
-        size = std::max(kSmallestFittedPointSize, size - 0.25);
-        font.setPointSizeF(size);
-    }
-    return font;
-}
 
 void ApplyDesignLook()
 {
     QApplication::setFont(DesignFont());
-    if (dynamic_cast<DesignStyle*>(QApplication::style())) return;
-    QStyle* base = QStyleFactory::create(QApplication::style()->name());
-    if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(new DesignStyle(base));
-}
-
-void FitTextToField(QLineEdit* field)
-{
-    if (!field->findChild<QObject*>(QStringLiteral("tolvexTextFitter"), Qt::FindDirectChildrenOnly))
-        new TextFitter(field);
-}
-
-int TextRoomOf(const QLineEdit* field)
-{
-    QStyleOptionFrame panel;
-    panel.initFrom(field);
-    panel.rect = field->rect();
-    panel.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, field) : 0;
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    if (field->isReadOnly()) panel.state |= QStyle::State_ReadOnly;
-    const QRect contents =
-        field->style()->subElementRect(QStyle::SE_LineEditContents, &panel, field).marginsRemoved(field->textMargins());
-    // The line edit keeps two pixels at each side, and one for the caret.
-    return contents.width() - 2 * 2 - 1;
-}
-
-ClickableLabel::ClickableLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(parent)
-{
-    setObjectName(name);
-    setTextFormat(Qt::PlainText);
-    setText(text);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-bool ClickableLabel::event(QEvent* event)
-{
-    if (event->type() == QEvent::Polish) return QFrame::event(event);
-    return QLabel::event(event);
-}
-
-void ClickableLabel::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
-
-void ClickableLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    QLabel::mouseMoveEvent(event);
-    event->accept();
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-void ClickableLabel::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit clicked();
-        return;
-    default:
-        QLabel::keyPressEvent(event);
+    if (!dynamic_cast<DesignStyle*>(QApplication::style())) {
+        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
+        QApplication::setStyle(new DesignStyle(base));
     }
-}
-
-void ClickableLabel::enterEvent(QEnterEvent* event)
-{
-    QLabel::enterEvent(event);
-    emit hovered();
-}
-
-void ClickableLabel::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    if (hasFocus()) PaintFocusFrame(this);
-}
-
-void FramedToolButton::paintEvent(QPaintEvent* event)
-{
-    QToolButton::paintEvent(event);
-    if (hasFocus()) PaintFocusFrame(this);
+    // After the style, which brings its own palette.
+    KeepDesignPalette();
 }
 
 void PaintFocusFrame(QWidget* widget)
@@ -330,121 +152,10 @@ void PaintFocusFrame(QWidget* widget)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
-void SetBuddyCaption(QLabel* label, QWidget* field)
-{
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
-    // An editable combo box types into a field of its own, which gets the caption too.
-    if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
-        box->lineEdit()->setAccessibleName(label->text());
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    widget->setPalette(p);
-}
-
-void ShowStartOfText(QLineEdit* field)
-{
-    if (!field->hasFocus()) field->setCursorPosition(0);
-}
-
 void SetClientSize(QWidget* window, QSize size)
 {
     if (QLayout* l = window->layout()) l->setSizeConstraint(QLayout::SetDefaultConstraint);
     window->setFixedSize(size);
-}
-
-namespace {
-
-// An icon drawn at several sizes, each picture read only when it is first asked
-// for: the program's start does not pay for reading every size.
-class SizedIconEngine : public QIconEngine {
-public:
-    SizedIconEngine(QString pattern, QList<int> sizes) : pattern_(std::move(pattern)), sizes_(std::move(sizes)) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
-    {
-        const int wanted = std::max(size.width(), size.height());
-        int chosen = sizes_.back();
-        for (int s : sizes_) {
-            if (s >= wanted) {
-                chosen = s;
-                break;
-            }
-        }
-        const QString file = pattern_.arg(chosen);
-        QPixmap picture;
-        if (!QPixmapCache::find(file, &picture)) {
-            picture = load(file, chosen);
-            QPixmapCache::insert(file, picture);
-        }
-        if (picture.isNull()) return picture;
-        if (chosen != wanted) picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (mode == QIcon::Disabled) {
-            QStyleOption option;
-            option.palette = QGuiApplication::palette();
-            if (QApplication::style())
-                picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-        }
-        return picture;
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const int side = std::min({size.width(), size.height(), sizes_.back()});
-        return {side, side};
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> all;
-        for (int s : sizes_) all.append(QSize(s, s));
-        return all;
-    }
-    QIconEngine* clone() const override { return new SizedIconEngine(pattern_, sizes_); }
-
-private:
-    // A picture file, or the raw pixels (".rgba": premultiplied RGBA, row after
-    // row, uncompressed in the resources) of a square of the given side, copied
-    // as they are.
-    static QPixmap load(const QString& file, int side)
-    {
-        if (!file.endsWith(QLatin1String(".rgba"))) return QPixmap(file);
-        const QResource pixels(file);
-        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
-            pixels.size() != qint64(side) * side * 4)
-            return {};
-        QImage image(side, side, QImage::Format_RGBA8888_Premultiplied);
-        const size_t row = size_t(side) * 4;
-        for (int y = 0; y < side; ++y) std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * row, row);
-        return QPixmap::fromImage(std::move(image));
-    }
-
-    QString pattern_;  // the file of each size, "%1" standing for the size
-    QList<int> sizes_;  // ascending
-};
-
-}  // namespace
-
-QIcon ProgramIcon()
-{
-    // Up to 64 pixels: the sizes a title bar, a task bar and the tray draw. Under
-    // X11 a window's icon is sent in every size the icon has, each converted and
-    // copied at start-up; the larger pictures are the installed icons' job.
-    static const QIcon icon(new SizedIconEngine(QStringLiteral(":/icons/tolvex-%1.rgba"), {16, 22, 24, 32, 48, 64}));
-    return icon;
-}
-
-QIcon CopyIcon() { return ToolIcon(QStringLiteral("edit-copy")); }
-
-QIcon ToolIcon(const QString& name)
-{
-    return QIcon(new SizedIconEngine(QStringLiteral(":/icons/") + name + QStringLiteral("-%1.png"), {16, 32}));
 }
 
 void CentreOnScreen(QWidget* window)

@@ -1,9 +1,12 @@
 #include "app/Unidadpresentacion.h"
 #include "app/application.h"
+#include "core/widgets.h"
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,6 +225,47 @@ TEST_F(MainWindowTest, FocusStartsOnALabelThatReactsAndInertLabelsAreSkipped)
     EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(QStringLiteral("Label4")));
     for (const char* name : {"Label10", "Label5"})
         EXPECT_EQ(w->findChild<QWidget*>(QLatin1String(name))->focusPolicy(), Qt::NoFocus) << name;
+}
+
+// The bounding box of the pixels of `image` that differ from `other` (or, with no
+// other, from the colour of its top left corner).
+QRect Differing(const QImage& image, const QImage* other = nullptr)
+{
+    QRect box;
+    const QRgb corner = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != (other ? other->pixel(x, y) : corner)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The focus frame of a clickable label goes round its text, never through it:
+// no pixel that the focus changes lies within the text's ink.
+TEST_F(MainWindowTest, LabelFocusFramesGoRoundTheirText)
+{
+    auto w = open();
+    int checked = 0;
+    for (ClickableLabel* label : w->findChildren<ClickableLabel*>()) {
+        if (label->focusPolicy() == Qt::NoFocus) continue;
+        label->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return label->hasFocus(); }));
+        const QImage focused = label->grab().toImage();
+        w->findChild<QWidget*>(QStringLiteral("BitBtn1"))->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return !label->hasFocus(); }));
+        const QImage plain = label->grab().toImage();
+        ASSERT_EQ(focused.size(), plain.size());
+        const QRect ink = Differing(plain);
+        ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
+        // The frame's pixels, row by row: none of them inside the ink's box.
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                    ASSERT_FALSE(ink.contains(x, y)) << label->objectName().toStdString() << ": the focus frame at "
+                                                     << x << "," << y << " crosses the text";
+                }
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
 }
 
 }  // namespace

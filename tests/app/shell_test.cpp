@@ -6,6 +6,7 @@
 #include "app/tray.h"
 #include "app/web_helper.h"
 #include "support/test_support.h"
+#include "tolvex_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,7 +220,9 @@ TEST_F(ShellTest, DocumentTextsHoldTheirFixedParts)
     EXPECT_TRUE(donations.contains("selected>$10<"));
     const QString readme = QString::fromUtf8(ReadmeText());
     const QStringList lines = readme.split(QStringLiteral("\r\n"));
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Tolvex - conversor de unidades (versión 2.7)")));
+    // One version, the build's, in the read-me and in the about window.
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Tolvex - conversor de unidades (versión " TOLVEX_VERSION ")")))
+        << lines[0].toStdString();
     EXPECT_EQ(lines[1], QString(40, QLatin1Char('-')));
     EXPECT_EQ(lines[2], QString());
     EXPECT_TRUE(readme.contains(QStringLiteral("Este programa es FREEWARE, por lo que puede ser utilizado y distribuido "
@@ -305,7 +308,7 @@ class AboutTest : public OneWindowTest<TFormAbout> {};
 TEST_F(AboutTest, LinksOpenThePageAndMailAndTheAuthorChangesLookUnderTheMouse)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Acerca de Tolvex - conversor de unidades"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Versión 2.9"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Versión " TOLVEX_VERSION));
     EXPECT_EQ(window->Label6->toolTip(), QStringLiteral("Página del programa"));
     auto colour = [&] { return window->Label6->palette().color(QPalette::WindowText); };
     EXPECT_EQ(colour(), QColor(0, 0, 255));

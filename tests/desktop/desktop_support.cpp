@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/window_system.h"
 #include "core/cell_grid.h"
+#include "core/desktop_look.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
 #include "support/wait_until.h"
@@ -54,6 +55,14 @@ test::MessageBoxCloser& boxes()
 }
 
 bool takeQuitRequest() { return std::exchange(gQuitRequested, false); }
+
+QPalette& desktopPalette()
+{
+    static QPalette palette;
+    return palette;
+}
+
+const QPalette& DesktopPaletteAtStart() { return desktopPalette(); }
 
 void DesktopTest::SetUp()
 {
@@ -238,7 +247,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     tolvex::PrepareWindowSystem();
+    tolvex::ToolkitStart toolkit;
     QApplication app(argc, argv);
+    toolkit.finish();
+    tolvex::desktop::desktopPalette() = QGuiApplication::palette();
     tolvex::installQtServices();
     // settle() sees the program's single-shot timers among the event dispatcher's
     // children, where this Qt keeps them until they fire: checked once here.

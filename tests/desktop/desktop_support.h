@@ -8,6 +8,7 @@
 #include "support/message_box_closer.h"
 
 #include <QDialog>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,10 @@ namespace tolvex::desktop {
 
 // The entries of two window states that differ, one a line.
 std::string StateDifference(const std::map<QString, QString>& seen, const std::map<QString, QString>& expected);
+
+// The application's palette as the desktop's theme gave it, before the program
+// set anything up.
+const QPalette& DesktopPaletteAtStart();
 
 // The boxes answered so far.
 test::MessageBoxCloser& boxes();

@@ -8,14 +8,15 @@
 
 #include "core/cell_grid.h"
 #include "core/tool_registry.h"
+#include "support/wait_until.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -115,7 +116,7 @@ TEST_F(FirstKeysTest, AClickPutsTheCaretWhereItLands)
     QLineEdit* f = field(2);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(ClickThroughX(f, f->rect()));
-    ASSERT_TRUE(test::WaitUntil([&] { return f->hasFocus(); }, 5000));
+    ASSERT_TRUE(test::WaitUntil([&] { return f->hasFocus(); }));
     EXPECT_FALSE(f->hasSelectedText());
     EXPECT_EQ(f->cursorPosition(), f->text().size());
 }

@@ -70,7 +70,9 @@ bool MessageBoxCloser::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            shown_.push_back({box->windowTitle(), box->text()});
+            QStringList buttons;
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            shown_.push_back({box->windowTitle(), box->text(), buttons});
             if (box->isActiveWindow()) pressSoon(box);
             pressWhenActive(box, 100);
         }

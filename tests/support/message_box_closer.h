@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tolvex::test {
 struct ShownBox {
     QString caption;
     QString text;
+    QStringList buttons;  // the buttons' texts, as shown
 };
 
 class MessageBoxCloser : public QObject {

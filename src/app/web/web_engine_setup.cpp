@@ -1,5 +1,6 @@
 #include "web_engine_setup.h"
 
+#include "core/desktop_look.h"
 #include "core/widgets.h"
 #include "tolvex_settings.h"
 
@@ -45,8 +46,10 @@ void SetUpWebWindowLook()
     // Grouped with the program's own windows by the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVEX_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
-    // The program's design font and focus frames, so that the tool bars match its windows.
+    // The program's design font, palette and focus frames, so that the tool bars
+    // match its windows; the toolkit's and the engine's own texts in Spanish.
     ApplyDesignLook();
+    LoadToolkitTranslations({QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
 }
 
 }  // namespace tolvex

@@ -2,6 +2,7 @@
 // engine and OpenGL. It shows the window its arguments ask for, says so on its
 // standard output, then builds the window's web view; it ends when the window
 // closes.
+#include "core/desktop_look.h"
 #include "core/services.h"
 #include "web_engine_setup.h"
 #include "web_window_factory.h"
@@ -50,7 +51,9 @@ private:
 int main(int argc, char* argv[])
 {
     tolvex::PrepareWebEngine();
+    tolvex::ToolkitStart toolkit;
     QApplication app(argc, argv);
+    toolkit.finish();
     tolvex::SetUpWebWindowLook();
     // The window's own closing ends the process, not a message box's.
     QApplication::setQuitOnLastWindowClosed(false);

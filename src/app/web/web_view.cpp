@@ -83,7 +83,10 @@ WebView::WebView(NewWindows newWindows, const Services& services, QWidget* paren
         if (!d->isSavePageDownload() || d->page() != page()) return;
         const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como"),
                                                           QDir(d->downloadDirectory()).filePath(d->downloadFileName()),
-                                                          QStringLiteral("Página web (*.html *.htm)"));
+                                                          QStringLiteral("Página web (*.html *.htm)"), nullptr,
+                                                          // The toolkit's own dialog, in the program's
+                                                          // palette and in Spanish.
+                                                          QFileDialog::DontUseNativeDialog);
         if (file.isEmpty()) {
             d->cancel();
             return;
