@@ -7,6 +7,8 @@
 #include "core/table_evaluation.h"
 #include "core/tool_registry.h"
 #include "historic/valencia_rules.h"
+#include "linear/graphic_rules.h"
+#include "linear/graphic_units.h"
 #include "unit_finder.h"
 #include "numeration/angle_rules.h"
 #include "numeration/base_rules.h"
@@ -309,11 +311,71 @@ private:
     };
 };
 
+// The graphic units window: a number typed into any field gives the twips (the
+// twip field shows them whole), and the twips write every other field by the
+// graphic rules with the decimals each unit shows, as the window's handlers do.
+// Its fields take one leading minus, digits and one separator, and nothing else.
+// The screen's pixels per inch only size the window's slider, never a typed value.
+class GraphicTable : public TableWindow {
+public:
+    int baseField() const override { return 1; }
+    bool hasField(int number) const override
+    {
+        for (const UnitPlacement& u : GraphicUnits())
+            if (u.number == number) return true;
+        return false;
+    }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        const char separator = DecimalSeparator();
+        QString text;
+        for (const char key : keys) {
+            if (key == '.' || key == ',') {
+                if (key != separator || text.contains(QLatin1Char(separator))) return {};
+            } else if (key == '-') {
+                if (!text.isEmpty()) return {};
+            } else if (key < '0' || key > '9') {
+                return {};
+            }
+            text += QLatin1Char(key);
+        }
+        if (text == QLatin1String("-") || text.endsWith(QLatin1Char(separator))) return {};
+        TypedOutcome out{TypedOutcome::Kind::Shown, {}, {}};
+        try {
+            FieldState state(std::numeric_limits<double>::infinity());
+            state.text(field) = text;
+            const double typed = state.parse(field);
+            out.texts[field] = text;
+            if (field == 1) {
+                state.setValue(1, typed);
+            } else {
+                state.store(1, linear::TwipsFrom(GraphicUnitOfField(field), typed));
+                out.texts[1] = DisplayText(state.value(1), Rounded(0));
+            }
+            const double twips = state.value(1);
+            for (const int n : kGraphicWriteOrder) {
+                if (n == field) continue;
+                const linear::GraphicUnit unit = GraphicUnitOfField(n);
+                state.store(n, linear::FromTwips(unit, twips));
+                out.texts[n] = DisplayText(state.value(n), Rounded(linear::DecimalsShown(unit)));
+            }
+        } catch (const NoNumber&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+        return out;
+    }
+};
+
 // The windows answered by rules of their own rather than a converter table.
 std::unique_ptr<TableWindow> OwnRulesWindow(const std::string& command)
 {
     if (command == "ngulosplanos1") return std::make_unique<AngleTable>();
     if (command == "MedidasantiguasdeValencia1") return std::make_unique<ValenciaTable>();
+    if (command == "Grficas1") return std::make_unique<GraphicTable>();
     return nullptr;
 }
 

@@ -23,9 +23,6 @@ namespace {
 
 const QColor kLime{0, 255, 0};
 
-// The fields in the order the twip field writes them.
-constexpr int kWriteOrder[] = {2, 3, 4, 5, 6, 7};
-
 }  // namespace
 
 TFormGraf::TFormGraf(QWidget* owner) : ConverterWindow(owner)
@@ -98,18 +95,7 @@ TFormGraf::~TFormGraf()
     disconnect(TrackBar1, nullptr, this, nullptr);
 }
 
-GraphicUnit TFormGraf::unitOf(const NumericEdit* f) const
-{
-    switch (f->number()) {
-    case 2: return GraphicUnit::Point;
-    case 3: return GraphicUnit::Character;
-    case 4: return GraphicUnit::Millimetre;
-    case 5: return GraphicUnit::Centimetre;
-    case 6: return GraphicUnit::Inch;
-    case 7: return GraphicUnit::Pixel;
-    default: return GraphicUnit::Twip;
-    }
-}
+GraphicUnit TFormGraf::unitOf(const NumericEdit* f) const { return GraphicUnitOfField(f->number()); }
 
 bool TFormGraf::eventFilter(QObject* watched, QEvent* event)
 {
@@ -213,7 +199,7 @@ void TFormGraf::Edit1Change()
 void TFormGraf::WriteFromTwips()
 {
     const double twips = value(1);
-    for (int number : kWriteOrder) {
+    for (int number : kGraphicWriteOrder) {
         NumericEdit* target = field(number);
         if (target == activeEdit()) continue;
         const GraphicUnit unit = unitOf(target);

@@ -16,4 +16,18 @@ std::vector<UnitPlacement> GraphicUnits()
     };
 }
 
+linear::GraphicUnit GraphicUnitOfField(int number)
+{
+    using linear::GraphicUnit;
+    switch (number) {
+    case 2: return GraphicUnit::Point;
+    case 3: return GraphicUnit::Character;
+    case 4: return GraphicUnit::Millimetre;
+    case 5: return GraphicUnit::Centimetre;
+    case 6: return GraphicUnit::Inch;
+    case 7: return GraphicUnit::Pixel;
+    default: return GraphicUnit::Twip;
+    }
+}
+
 }  // namespace tolvex

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <set>
 
 using namespace tolvex;
 using namespace tolvex::test;
@@ -48,6 +49,7 @@ bool Ordinary(const QString& value) { return value == "12.5" || value == "100" |
 TEST_P(FinderAnswersTest, EveryFieldOfEveryAnsweredWindowShowsTheFindersDigits)
 {
     int compared = 0, messages = 0;
+    std::set<QString> answered;
     for (const QString& command : ToolCommandNames()) {
         const TableWindow* table = TableWindowOf(command.toStdString());
         if (!table) continue;
@@ -90,6 +92,7 @@ TEST_P(FinderAnswersTest, EveryFieldOfEveryAnsweredWindowShowsTheFindersDigits)
                         EXPECT_EQ(converter->field(i)->text(), text->second) << "Edit" << i;
                     }
                     ++compared;
+                    answered.insert(command);
                     break;
                 case TypedOutcome::Kind::Message: {
                     bool found = false;
@@ -108,6 +111,9 @@ TEST_P(FinderAnswersTest, EveryFieldOfEveryAnsweredWindowShowsTheFindersDigits)
     }
     EXPECT_GT(compared, 1000);
     EXPECT_GT(messages, 0);
+    // The windows answered by rules of their own take part too.
+    for (const char* own : {"ngulosplanos1", "MedidasantiguasdeValencia1", "Grficas1"})
+        EXPECT_TRUE(answered.count(QString::fromLatin1(own))) << own << " never compared";
 }
 
 TOLVEX_WITH_BOTH_SEPARATORS(FinderAnswersTest);
