@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-21}"
-scripts/install-deps.sh
+scripts/install-deps.sh --program
 missing=()
 for p in hyperfine time xvfb weston qt6-wayland; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run, test and package Tolvex,
 # if any is missing. apt's output goes to a log that is shown only on failure.
+# scripts/install-deps.sh --program leaves out the cross lanes' toolchains (MinGW,
+# wine, the arm64 system): what building, running, testing and measuring the
+# program on this machine needs, as scripts/run.sh and scripts/bench.sh ask.
 set -euo pipefail
+
+cross=1
+[ "${1:-}" = "--program" ] && cross=0
 
 packages=(
   cmake make g++ pkg-config
@@ -15,17 +21,22 @@ packages=(
   qt6-webengine-dev
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
-  # The cross lanes (scripts/cross-tests.sh): Windows with MinGW-w64 in its POSIX
-  # threads variant, wine and GoogleTest's sources; 64-bit ARM with Debian's cross
-  # compiler, qemu and the arm64 toolkit and GoogleTest of a multiarch system.
+)
+# The cross lanes (scripts/cross-tests.sh): Windows with MinGW-w64 in its POSIX
+# threads variant, wine and GoogleTest's sources; 64-bit ARM with Debian's cross
+# compiler, qemu and the arm64 toolkit and GoogleTest of a multiarch system.
+cross_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgtest-dev:arm64
 )
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# The arm64 packages install once dpkg takes that architecture too.
-dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
+if [ $cross -eq 1 ]; then
+  packages+=("${cross_packages[@]}")
+  # The arm64 packages install once dpkg takes that architecture too.
+  dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
+fi
 
 missing=()
 for p in "${packages[@]}"; do
