@@ -5,18 +5,12 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QVersionNumber>
 
 int main(int argc, char* argv[])
 {
-    // Drawn as the program draws on Wayland (window_system.cpp): with Qt 6.4 and
-    // older, no title bar of Qt's own, which would start EGL.
-    if (QLibraryInfo::version() < QVersionNumber(6, 5) && !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Ventana"));

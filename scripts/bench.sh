@@ -73,10 +73,13 @@ measure "Arranque hasta la primera pintura, xcb (Xvfb)"
   trap stop_weston EXIT
   unset DISPLAY
   export QT_QPA_PLATFORM=wayland
-  measure "Arranque hasta la primera pintura, wayland (weston sin pantalla)"
-  # What Qt's own title bars would cost (with Qt 6.4 they start EGL).
+  # As on a desktop that draws the title bars itself (KDE, wlroots): no title bar
+  # of Qt's own, no EGL. Then with Qt's title bars, as on GNOME or weston (with
+  # Qt 6.4 they start EGL); the bare window gets the same setting each time.
+  QT_WAYLAND_DISABLE_WINDOWDECORATION=1 XDG_CURRENT_DESKTOP=KDE measure \
+    "Arranque hasta la primera pintura, wayland (weston sin pantalla), barras de título del escritorio"
   QT_WAYLAND_DISABLE_WINDOWDECORATION=0 measure \
-    "Lo mismo con las barras de título de Qt (QT_WAYLAND_DISABLE_WINDOWDECORATION=0)"
+    "Lo mismo con las barras de título de Qt, como en GNOME (QT_WAYLAND_DISABLE_WINDOWDECORATION=0)"
 )
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Wayland lane: Qt's native wayland platform under weston.
 #  - the start-up test (no graphics driver nor web engine in the program, nothing
-#    on its error channel, its peak memory) under weston's headless compositor,
+#    on its error channel, its peak memory) under weston's headless compositor, as
+#    on a desktop that draws the title bars itself (KDE: with Qt 6.4 a title bar of
+#    Qt's own starts EGL, and the program keeps Qt's title bars where the desktop
+#    draws none, as GNOME and weston),
 #    and there too the windows' buffers, with Qt's own title bars drawn around
 #    them (every pixel painted);
 #  - the message-flow tests under weston running inside Xvfb: the headless
@@ -27,7 +30,7 @@ run() {
 }
 
 start_weston headless
-run startup_maps_test headless
+XDG_CURRENT_DESKTOP=KDE run startup_maps_test headless
 QT_WAYLAND_DISABLE_WINDOWDECORATION=0 run window_paint_desktop_test headless
 stop_weston
 
