@@ -24,7 +24,7 @@ void RegisterAllTools()
     RegisterHistoricTools();
     DeclareTool(Tool<TFormAbout>(QStringLiteral("Acercade2"), ToolVariant::OverMain));
 #ifdef TOLVEX_HAVE_WEB
-    const QString currency = QStringLiteral("Conversor de divisas \"on-line\"");
+    const QString& currency = kCurrencyWindowTitle;
     DeclareTool({.command = QStringLiteral("Conversoronline1"),
                  .title = currency,
                  .factory = [currency](QWidget* owner) -> QDialog* {

@@ -172,7 +172,9 @@ UnitFinder::UnitFinder(const UnitCatalogue& catalogue, QWidget* owner)
     Edit1->installEventFilter(this);
     ListBox1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, &UnitFinder::search);
-    connect(ListBox1, &QListView::doubleClicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+    // A click on a row lands on it, as Enter does (a row that is only a notice
+    // takes no click).
+    connect(ListBox1, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
 
     setFixedSize(520, 340);
     Edit1->setFocus();

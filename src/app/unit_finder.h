@@ -33,7 +33,7 @@ public:
     const std::vector<SearchHit>& hits() const;
     // The answer lines above the hits (a conversion, a calculator), best first.
     std::vector<FinderAnswer> answers() const;
-    // The entry chosen with Enter or a double click, or nullptr while none is (or
+    // The entry chosen with Enter or a click, or nullptr while none is (or
     // an answer was chosen).
     const CatalogueEntry* chosen() const { return chosen_; }
     // Where the choice lands, with the keys it types; empty while nothing is chosen.

@@ -19,6 +19,9 @@ struct WebAddresses {
     QString homePage;           // the program's home page
 };
 
+// The currency converter window's title, also the first destination of its list.
+inline const QString kCurrencyWindowTitle = QStringLiteral("Conversor de divisas \"on-line\"");
+
 inline const QString kHelperCurrencyWindow = QStringLiteral("conversor");
 inline const QString kHelperDocumentWindow = QStringLiteral("documento");
 inline const QByteArray kHelperWindowShown = QByteArrayLiteral("mostrada");

@@ -365,7 +365,7 @@ TEST_F(FinderTest, FinderWindowFollowsItsKeys)
 
 // From the main window: the command stands first in its menu with its shortcuts;
 // Ctrl+F opens the finder, the typed text and Enter open the unit's window at
-// its field, ready for a number; a double click opens a result too.
+// its field, ready for a number; a click opens a result too.
 TEST_F(FinderTest, CtrlFTypeEnterOpensTheWindowAtTheField)
 {
     auto* menu = main->findChild<QMenu*>(QStringLiteral("Otros1"));
@@ -377,13 +377,13 @@ TEST_F(FinderTest, CtrlFTypeEnterOpensTheWindowAtTheField)
     EXPECT_EQ(find->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_F),
                                                        QKeySequence(Qt::CTRL | Qt::Key_K)}));
 
-    for (const auto& [key, byDoubleClick] : {std::pair{Qt::Key_F, false}, std::pair{Qt::Key_K, true}}) {
-        SCOPED_TRACE(byDoubleClick ? "Ctrl+K, double click" : "Ctrl+F, Enter");
+    for (const auto& [key, byClick] : {std::pair{Qt::Key_F, false}, std::pair{Qt::Key_K, true}}) {
+        SCOPED_TRACE(byClick ? "Ctrl+K, a click" : "Ctrl+F, Enter");
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         QString finderTitle, toolTitle, focused, selected;
         bool mainHidden = false;
-        QTimer::singleShot(0, [&, byDoubleClick = byDoubleClick] {
+        QTimer::singleShot(0, [&, byClick = byClick] {
             auto* finder = qobject_cast<UnitFinder*>(QApplication::activeModalWidget());
             if (!finder) return;
             finderTitle = finder->windowTitle();
@@ -408,14 +408,13 @@ TEST_F(FinderTest, CtrlFTypeEnterOpensTheWindowAtTheField)
                     if (auto* edit = qobject_cast<QLineEdit*>(tool->focusWidget())) selected = edit->selectedText();
                     tool->close();
                 });
-            if (byDoubleClick) {
+            if (byClick) {
                 // The list lays its rows out.
                 const QModelIndex row = finder->ListBox1->model()->index(0, 0);
                 ASSERT_TRUE(WaitUntil([&] { return finder->ListBox1->visualRect(row).isValid(); })) << "no first row";
                 const QRect first = finder->ListBox1->visualRect(row);
-                // The first click of the two selects the row, the second opens it.
+                // One click opens the row's window.
                 QTest::mouseClick(finder->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
-                QTest::mouseDClick(finder->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
             } else {
                 QTest::keyClick(finder->Edit1, Qt::Key_Return);
             }

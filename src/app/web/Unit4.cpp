@@ -11,16 +11,12 @@
 
 namespace tolvex {
 
-namespace {
-const QString kConverterItem = QStringLiteral("Conversor de divisas \"on-line\"");
-}
-
 TFormBrowser::TFormBrowser(QWidget* owner, const Services& services, const WebAddresses& addresses,
                            ViewCreation creation)
     : ToolDialog(owner, Placement::ByToolkit, Frame::Resizable), services_(services), addresses_(addresses)
 {
     setObjectName(QStringLiteral("TFormBrowser"));
-    setWindowTitle(QStringLiteral("Conversor de divisas \"on-line\""));
+    setWindowTitle(kCurrencyWindowTitle);
 
     auto* panel2 = new QFrame(this);
     panel2->setObjectName(QStringLiteral("Panel2"));
@@ -51,9 +47,9 @@ TFormBrowser::TFormBrowser(QWidget* owner, const Services& services, const WebAd
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({kConverterItem, QStringLiteral("Su página Web"), QStringLiteral("Este programa")});
+    ComboBox1->addItems({kCurrencyWindowTitle, QStringLiteral("Su página Web"), QStringLiteral("Este programa")});
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(kConverterItem);
+    ComboBox1->setEditText(kCurrencyWindowTitle);
     ComboBox1->setMinimumContentsLength(24);
     // Nothing can be typed into the list's text: it only names the destination.
     ComboBox1->lineEdit()->setReadOnly(true);
