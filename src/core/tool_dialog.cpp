@@ -57,6 +57,14 @@ QLabel* ToolDialog::makeLabel(const QString& name, const QString& text, QWidget*
     return label;
 }
 
+void ToolDialog::keepLineHeight(QLabel* panel)
+{
+    const QString text = panel->text();
+    panel->setText(QStringLiteral("Ág"));
+    panel->setMinimumHeight(panel->sizeHint().height());
+    panel->setText(text);
+}
+
 QLabel* ToolDialog::makePlainLabel(const QString& name, const QString& text, QWidget* parent, bool bold)
 {
     auto* label = new QLabel(parent);

@@ -43,6 +43,10 @@ public:
                              Qt::Alignment alignment = {});
     // A named caption shown as plain text whatever it holds, in bold if asked.
     static QLabel* makePlainLabel(const QString& name, const QString& text, QWidget* parent, bool bold = false);
+    // A status bar panel whose text comes and goes (the hint under the pointer):
+    // it keeps the height of a line of its text while empty, so that its status
+    // bar is laid out at its full height before the first text arrives.
+    static void keepLineHeight(QLabel* panel);
 
 protected:
     // The window's "Volver" button, named `name`: its default button, which closes

@@ -3,11 +3,14 @@
 #include "electrical/cable_table.h"
 #include "core/widgets.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace tolvex {
 
@@ -170,14 +173,29 @@ TFormCables::TFormCables(QWidget* owner) : ToolDialog(owner, Placement::TopOfScr
     rows_.assign(electrical::kLastIecRow + 1, nullptr);
     auto addRows = [this](QFrame* column, int top, const auto& table, const QString& firstCaption,
                           const QString& secondCaption) {
+        // A row is at least as high as its text's line and its two grid lines; the
+        // pixels a short row takes are given back by the next rows that have room to
+        // spare, so that the column keeps its length and the rows further down
+        // stay level with their matches.
+        int owed = 0;
         for (const CableRow& r : table) {
             auto* panel = new CableRowPanel(r.number, QStringLiteral("Panel%1").arg(r.panel), column);
-            panel->setGeometry(0, top, column->width(), r.height);
+            const int needed = QFontMetrics(font()).height() + 2 * panel->frameWidth();
+            int height = r.height;
+            if (height < needed) {
+                owed += needed - height;
+                height = needed;
+            } else if (owed > 0) {
+                const int given = std::min(owed, height - needed);
+                height -= given;
+                owed -= given;
+            }
+            panel->setGeometry(0, top, column->width(), height);
             const int half = column->width() / 2;
             panel->first = makeLabel(QStringLiteral("Label%1a").arg(r.number), QString::fromLatin1(r.first), panel,
-                                     QRect(2, 0, half - 2, r.height), Qt::AlignCenter);
+                                     QRect(2, 0, half - 2, height), Qt::AlignCenter);
             panel->second = makeLabel(QStringLiteral("Label%1b").arg(r.number), QString::fromLatin1(r.second), panel,
-                                      QRect(half, 0, column->width() - half - 2, r.height), Qt::AlignCenter);
+                                      QRect(half, 0, column->width() - half - 2, height), Qt::AlignCenter);
             for (QLabel* label : {panel->first, panel->second}) label->installEventFilter(panel);
             panel->setAccessibleName(QStringLiteral("%1 %2, %3 %4")
                                          .arg(firstCaption, QString::fromLatin1(r.first), secondCaption,
@@ -187,7 +205,7 @@ TFormCables::TFormCables(QWidget* owner) : ToolDialog(owner, Placement::TopOfScr
                 else Panel5Click(sender);
             });
             rows_[static_cast<size_t>(r.number)] = panel;
-            top += r.height;
+            top += height;
         }
     };
     addRows(Panel1, headerHeight + 35, electrical::AwgRows, QStringLiteral("Calibre"),

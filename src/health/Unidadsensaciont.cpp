@@ -126,6 +126,9 @@ QFrame* makeEffectsBox(const QString& name, QLabel** textOut, const QString& tex
         QPalette p = frame->palette();
         p.setColor(QPalette::Window, Qt::white);
         p.setColor(QPalette::WindowText, Qt::black);
+        // The sunken frame draws its lower and right lines in the light colour,
+        // which on white would leave the box with no lower edge.
+        p.setColor(QPalette::Light, p.color(QPalette::Mid));
         frame->setPalette(p);
     }
     QLabel* label = ToolDialog::makePlainLabel(textName, text, frame);

@@ -103,6 +103,7 @@ TForm1::TForm1(QWidget* owner) : ToolDialog(owner)
     HintPanel->setFixedWidth(176);
     HintPanel->setAlignment(Qt::AlignCenter);
     HintPanel->setAccessibleName(QStringLiteral("Ayuda"));
+    keepLineHeight(HintPanel);
     PrecisionPanel = new QLabel(QStringLiteral("Precisión actual: 1/64"), StatusBar1);
     PrecisionPanel->setFixedWidth(300);
     StatusBar1->addWidget(HintPanel);

@@ -146,6 +146,7 @@ TFormPie::TFormPie(QWidget* owner) : ToolDialog(owner)
     HintPanel = new QLabel(StatusBar1);
     showStatusTipsWith([this](const QString& tip) { HintPanel->setText(tip); });
     HintPanel->setAccessibleName(QStringLiteral("Ayuda"));
+    keepLineHeight(HintPanel);
     StatusBar1->addWidget(HintPanel, 1);
 
     Edit1->setText(QStringLiteral("0"));
