@@ -6,8 +6,6 @@
 // The lane runs it at device pixel ratio 1 and 2 (QT_SCALE_FACTOR=2).
 // With TOLVEX_LAYOUT_SHOTS set to a folder, each window's screen is saved there.
 #include "app/Unidadpresentacion.h"
-#include "app/application.h"
-#include "app/window_system.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
 #include "support/wait_until.h"
@@ -171,13 +169,3 @@ TEST_F(LayoutFit, TheHeatEffectsBoxEndsInsideItsPageWithItsLowerEdge)
 
 }  // namespace
 }  // namespace tolvex
-
-int main(int argc, char** argv)
-{
-    tolvex::PrepareWindowSystem();
-    QApplication app(argc, argv);
-    tolvex::installQtServices();
-    tolvex::SetUpApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,8 +5,6 @@
 // lane runs it with Qt's own title bars (QT_WAYLAND_DISABLE_WINDOWDECORATION=0),
 // the buffer then holding the window inside them.
 #include "app/Unidadpresentacion.h"
-#include "app/application.h"
-#include "app/window_system.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
 #include "support/wait_until.h"
@@ -116,13 +114,3 @@ TEST(WindowPaint, EveryPixelOfTheMainWindowAndOfAToolWindowIsPainted)
 
 }  // namespace
 }  // namespace tolvex
-
-int main(int argc, char** argv)
-{
-    tolvex::PrepareWindowSystem();
-    QApplication app(argc, argv);
-    tolvex::installQtServices();
-    tolvex::SetUpApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
