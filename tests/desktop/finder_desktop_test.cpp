@@ -26,10 +26,18 @@ using namespace tolvex::desktop;
 
 namespace {
 
-TFormPrincipal* MainWindow()
+// The main window, shown and active; nullptr when there is none or it does not
+// become active.
+TFormPrincipal* ActiveMainWindow()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<TFormPrincipal*>(w)) return main;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<TFormPrincipal*>(w);
+        if (!main) continue;
+        main->show();
+        main->raise();
+        main->activateWindow();
+        return QTest::qWaitForWindowActive(main) ? main : nullptr;
+    }
     return nullptr;
 }
 
@@ -70,12 +78,8 @@ struct Flow {
 
 TEST_F(DesktopTest, FinderOpensWithCtrlFAndLandsOnTheField)
 {
-    TFormPrincipal* main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    main->show();
-    main->raise();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    TFormPrincipal* main = ActiveMainWindow();
+    ASSERT_NE(main, nullptr) << "no active main window";
 
     Flow flow;
     int ticks = 0;
@@ -153,12 +157,8 @@ TEST_F(DesktopTest, FinderOpensWithCtrlFAndLandsOnTheField)
 // keyboard focus on the milla/hora field, its text (the finder's answer) selected.
 TEST_F(DesktopTest, FinderAnswersAQuantityAndLandsOnTheTargetField)
 {
-    TFormPrincipal* main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    main->show();
-    main->raise();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    TFormPrincipal* main = ActiveMainWindow();
+    ASSERT_NE(main, nullptr) << "no active main window";
 
     const QString query = QStringLiteral("100 km/h en mph");
     int step = 0;
@@ -215,12 +215,8 @@ TEST_F(DesktopTest, FinderAnswersAQuantityAndLandsOnTheTargetField)
 // Escape ends the program, stays.
 TEST_F(DesktopTest, FinderOpensWithCtrlKAndEscapeClosesItAlone)
 {
-    TFormPrincipal* main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    main->show();
-    main->raise();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    TFormPrincipal* main = ActiveMainWindow();
+    ASSERT_NE(main, nullptr) << "no active main window";
     bool closed = false;
     const QMetaObject::Connection watch = QObject::connect(main, &TFormPrincipal::closed, [&] { closed = true; });
 
