@@ -6,6 +6,8 @@
 #include "core/services.h"
 #include "core/table_evaluation.h"
 #include "core/tool_registry.h"
+#include "health/clinic_rules.h"
+#include "historic/andalucia_rules.h"
 #include "historic/valencia_rules.h"
 #include "linear/graphic_rules.h"
 #include "linear/graphic_units.h"
@@ -18,7 +20,9 @@
 #include "core/extended.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -370,12 +374,364 @@ public:
     }
 };
 
+// The old Andalusian measures: eleven sets, each of one to three base fields and
+// a grid of the provinces' old units. A number typed into a base field writes its
+// linked fields and the set's cells; a number typed into a cell writes the set's
+// base field, whose handler writes the rest of the set, as the window's handlers
+// do (andalucia_rules). The units of a set convert within that set only. The
+// window's guard writes 0 over a number beyond it, so there is no answer; in the
+// cells of the last three sets it speaks with a box of its own.
+class AndaluciaTable : public TableWindow {
+public:
+    // Cells are numbered apart from the fields "Edit1" to "Edit14".
+    static constexpr int kCellFields = 1000;
+    static int CellField(int set, int row, int column) { return kCellFields + set * 100 + row * 10 + column; }
+
+    int baseField() const override { return 1; }
+    int baseFieldOf(int field) const override
+    {
+        const andalucia::Set* set = SetOf(field);
+        return set ? set->bases.front().field : baseField();
+    }
+    bool hasField(int number) const override { return SetOf(number) != nullptr; }
+    int fieldOf(const LandingTarget& target) const override
+    {
+        const std::string grid = "StringGrid";
+        if (target.control.rfind(grid, 0) != 0) return EditNumber(target.control);
+        const int set = std::atoi(target.control.c_str() + grid.size());
+        if (set < 1 || set > 11 || target.row < 0 || target.row >= andalucia::kProvinceCount || target.column < 0 ||
+            target.column >= static_cast<int>(andalucia::SetNumber(set).columns.size()))
+            return 0;
+        return CellField(set, target.row, target.column);
+    }
+    std::string typedControl(int field) const override
+    {
+        if (field < kCellFields) return TableWindow::typedControl(field);
+        return "StringGrid" + std::to_string(Cell::Of(field).set);
+    }
+    QString captionOf(int field, const QString& caption) const override
+    {
+        // A cell's unit is its province's; the base fields' captions end in a colon.
+        if (field >= kCellFields)
+            return caption + QStringLiteral(" (") +
+                   QString::fromUtf8(andalucia::Provinces()[static_cast<size_t>(Cell::Of(field).row)]) +
+                   QStringLiteral(")");
+        return caption.endsWith(QLatin1Char(':')) ? caption.chopped(1) : caption;
+    }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        Run run;
+        try {
+            if (field >= kCellFields) run.typeIntoCell(Cell::Of(field), keys);
+            else run.typeIntoField(field, keys);
+        } catch (const NoNumber&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+        if (!run.message.isEmpty()) return {TypedOutcome::Kind::Message, run.message, {}};
+        std::map<int, QString> texts = run.fields;
+        for (const auto& [cell, text] : run.cells) texts[CellField(cell.set, cell.row, cell.column)] = text;
+        return {TypedOutcome::Kind::Shown, {}, std::move(texts)};
+    }
+
+private:
+    struct Cell {
+        int set = 0, row = -1, column = -1;
+        auto operator<=>(const Cell&) const = default;
+        static Cell Of(int field)
+        {
+            const int n = field - kCellFields;
+            return {n / 100, n % 100 / 10, n % 10};
+        }
+    };
+
+    static const andalucia::Set* SetOf(int field)
+    {
+        if (field < kCellFields) return andalucia::SetOfField(field);
+        const Cell c = Cell::Of(field);
+        if (c.set < 1 || c.set > 11 || c.row >= andalucia::kProvinceCount) return nullptr;
+        const andalucia::Set& set = andalucia::SetNumber(c.set);
+        return c.column < static_cast<int>(set.columns.size()) ? &set : nullptr;
+    }
+
+    // The window from its opening state: every set filled with one base unit.
+    struct Run {
+        Run()
+        {
+            const char sep = DecimalSeparator();
+            for (const andalucia::Set& set : andalucia::Sets()) {
+                for (const andalucia::BaseField& b : set.bases) fields[b.field] = QString::fromUtf8(b.initialText);
+                for (int c = 0; c < static_cast<int>(set.columns.size()); ++c)
+                    for (int r = 0; r < andalucia::kProvinceCount; ++r)
+                        cells[{set.number, r, c}] =
+                            Utf8Text(andalucia::PageCellText(set.columns[static_cast<size_t>(c)], r, sep));
+                base[static_cast<size_t>(set.number)] = 1.0;
+            }
+        }
+
+        static QString Utf8Text(const std::string& s) { return QString::fromStdString(s); }
+
+        static double Read(const QString& text)
+        {
+            const ConvertResult r = ReadText(text);
+            if (!r.ok()) NoAnswer();  // the window reports the text as no number
+            return r.value;
+        }
+
+        // The key as the keystroke filter of the set's base fields and cells lets it in.
+        static QString Keyed(const QString& whole, const QString& typed, char key, bool first)
+        {
+            const char16_t r = andalucia::GridKeyFilter(static_cast<unsigned char>(key), ToNumericText(whole),
+                                                        DecimalSeparator());
+            if (r != static_cast<unsigned char>(key)) NoAnswer();
+            return (first ? QString() : typed) + QLatin1Char(key);
+        }
+
+        void typeIntoField(int n, const std::string& keys)
+        {
+            const andalucia::Set& set = *andalucia::SetOfField(n);
+            focusField = n;
+            FieldState metre(std::numeric_limits<double>::infinity());
+            bool first = true;
+            for (const char key : keys) {
+                QString text;
+                if (n == 1) {
+                    editedCell = {};
+                    metreFieldTyped = true;
+                    metre.text(1) = metre.keyed(1, key, first);
+                    text = metre.text(1);
+                } else {
+                    startEdit(set);
+                    text = Keyed(fields[n], fields[n], key, first);
+                }
+                first = false;
+                write(n, text);
+            }
+        }
+
+        void typeIntoCell(const Cell& cell, const std::string& keys)
+        {
+            const andalucia::Set& set = andalucia::SetNumber(cell.set);
+            focusField = 0;
+            bool first = true;
+            for (const char key : keys) {
+                startEdit(set);
+                editedCell = cell;
+                // The first key opens the cell's editor over its whole text.
+                const QString text = Keyed(cells[cell], cells[cell], key, first);
+                first = false;
+                if (text == cells[cell]) continue;
+                cells[cell] = text;
+                cellEdited(set, cell, text);
+                if (!message.isEmpty()) return;
+            }
+        }
+
+        void startEdit(const andalucia::Set& set)
+        {
+            if (set.number == 1) metreFieldTyped = false;
+            else propagating[static_cast<size_t>(set.number)] = false;
+            editedCell = {};
+        }
+
+        // A text written into a base field; its handler runs when the text changes.
+        void write(int n, const QString& text)
+        {
+            if (fields[n] == text) return;
+            fields[n] = text;
+            if (n == 1) edit1Change();
+            else baseChange(*andalucia::SetOfField(n), n);
+        }
+
+        void edit1Change()
+        {
+            const QString& text = fields[1];
+            if (text.isEmpty() || text == QLatin1String("-")) return;
+            if (metreFieldTyped) base[1] = Read(text);
+            if (base[1] > ConverterWindow::OverflowLimit) NoAnswer();  // the field shows 0
+            writeCells(andalucia::SetNumber(1), base[1]);
+        }
+
+        void baseChange(const andalucia::Set& set, int n)
+        {
+            bool& running = propagating[static_cast<size_t>(set.number)];
+            if (running) return;
+            running = true;
+            const QString text = fields[n];
+            if (text.isEmpty() || text == QLatin1String("-")) return;
+            const double v = Read(text);
+            if (v > ConverterWindow::OverflowLimit) NoAnswer();  // the field shows 0
+            const char sep = DecimalSeparator();
+            double b = v;
+            if (set.bases.size() > 1) {
+                for (const andalucia::BaseField& f : set.bases)
+                    if (f.field == n) b = andalucia::BaseFromField(v, f);
+                for (const andalucia::BaseField& f : set.bases)
+                    if (f.field != n)
+                        write(f.field, Utf8Text(andalucia::LinkedText(andalucia::FieldFromBase(b, f), sep)));
+            } else if (set.number >= 8 && focusField != n) {
+                write(n, Utf8Text(andalucia::LinkedText(b, sep)));
+            }
+            base[static_cast<size_t>(set.number)] = b;
+            writeCells(set, b);
+        }
+
+        void writeCells(const andalucia::Set& set, double b)
+        {
+            const char sep = DecimalSeparator();
+            std::vector<std::pair<Cell, QString>> texts;
+            for (int c = 0; c < static_cast<int>(set.columns.size()); ++c) {
+                const andalucia::Column& column = set.columns[static_cast<size_t>(c)];
+                const double e4Above = set.number == 1 && c == 1 ? 1e5 : 1e6;
+                for (int r = 0; r < andalucia::kProvinceCount; ++r) {
+                    const Cell cell{set.number, r, c};
+                    if (!andalucia::Defined(column, r) || cell == editedCell) continue;
+                    texts.emplace_back(cell, Utf8Text(andalucia::CellText(b, column.sizes[static_cast<size_t>(r)],
+                                                                          column.decimals, sep, e4Above)));
+                }
+            }
+            for (const auto& [cell, text] : texts) cells[cell] = text;
+        }
+
+        void cellEdited(const andalucia::Set& set, const Cell& cell, const QString& text)
+        {
+            if (text.isEmpty() || text == QLatin1String("-")) return;
+            const andalucia::Column& unit = set.columns[static_cast<size_t>(cell.column)];
+            if (!andalucia::Defined(unit, cell.row)) {
+                const char* province = andalucia::Provinces()[static_cast<size_t>(cell.row)];
+                message = set.number == 4
+                              ? QStringLiteral("Esta unidad de regadío sólo se ha definido para Almería.")
+                              : QStringLiteral("No se ha definido esta unidad para ") + QString::fromUtf8(province);
+                return;
+            }
+            if (set.number == 1 ? metreFieldTyped : propagating[static_cast<size_t>(set.number)]) return;
+            const double b = andalucia::BaseFromCell(Read(text), unit, cell.row);
+            if (b > ConverterWindow::OverflowLimit) {
+                // The first eight sets write 0 into the base field; the others say so.
+                if (set.number <= 8) NoAnswer();
+                message = QStringLiteral("Este es el máximo número admisible... \nSi necesita operar con magnitudes "
+                                         "mayores que 10E300 comuníquese con el autor...");
+                return;
+            }
+            if (set.number == 1) base[1] = b;
+            write(set.bases.front().field, Utf8Text(andalucia::BaseTextFromCell(set.number, b, DecimalSeparator())));
+            if (set.number != 1) editedCell = {};
+        }
+
+        std::map<int, QString> fields;
+        std::map<Cell, QString> cells;
+        std::array<double, 12> base{};
+        std::array<bool, 12> propagating{};
+        bool metreFieldTyped = false;
+        Cell editedCell;
+        int focusField = 0;  // the base field with the focus; 0 while a cell has it
+        QString message;     // the window's box, where it speaks
+    };
+};
+
+// The clinical data units: a row of the analytes' list selected, a number typed
+// into its conventional (Edit1) or SI (Edit2) field writes the other by the
+// analyte's factor (clinic_rules), as the window's handlers do. A field is
+// numbered with its analyte's row of the table; a value beyond the double range
+// stops the handler with the window's box and empties both fields: no answer.
+class ClinicTable : public TableWindow {
+public:
+    static constexpr int kPerAnalyte = 1000;
+    static int FieldOf(std::size_t analyte, int edit) { return static_cast<int>(analyte + 1) * kPerAnalyte + edit; }
+
+    int baseField() const override
+    {
+        return FieldOf(health::FindAnalyte("alpha1-Antitrypsin").value_or(0), 2);
+    }
+    int baseFieldOf(int field) const override { return field - field % kPerAnalyte + 2; }
+    bool hasField(int number) const override
+    {
+        const int edit = number % kPerAnalyte;
+        const int row = number / kPerAnalyte - 1;
+        return (edit == 1 || edit == 2) && row >= 0 && row < static_cast<int>(health::kAnalyteCount);
+    }
+    int fieldOf(const LandingTarget& target) const override
+    {
+        if (target.control != "StringGrid1" || target.item.empty()) return 0;
+        const std::optional<std::size_t> row = health::FindAnalyte(target.item);
+        return row ? FieldOf(*row, 1) : 0;
+    }
+    std::string typedControl(int field) const override { return "Edit" + std::to_string(field % kPerAnalyte); }
+    QString captionOf(int field, const QString& caption) const override
+    {
+        const QString unit = UnitText(field);
+        return caption.isEmpty() ? unit : caption + QStringLiteral(" (") + unit + QStringLiteral(")");
+    }
+    int targetNamed(int field, const std::string& target) const override
+    {
+        const std::string named = NormalizeSearchText(target);
+        const int conventional = field - field % kPerAnalyte + 1;
+        const int si = conventional + 1;
+        if (named == "si" || named == "unidad si" || named == NormalizeSearchText(UnitText(si).toStdString()))
+            return si;
+        if (named == "comun" || named == "unidad comun" || named == "convencional" ||
+            named == NormalizeSearchText(UnitText(conventional).toStdString()))
+            return conventional;
+        return 0;
+    }
+
+    TypedOutcome type(int field, const std::string& keys) const override
+    {
+        if (!hasField(field) || keys.empty()) return {};
+        const health::Analyte& a = AnalyteOf(field);
+        const int edit = field % kPerAnalyte;
+        const int conventional = field - edit + 1;
+        const int si = conventional + 1;
+        const int other = edit == 1 ? si : conventional;
+        try {
+            // The fields as the selection of the row leaves them.
+            FieldState state(std::numeric_limits<double>::infinity());
+            state.text(conventional) = QStringLiteral("1");
+            state.text(si) = DisplayText(a.factor, Plain);
+            bool first = true;
+            for (const char key : keys) {
+                const QString text = state.keyed(field, key, first);
+                first = false;
+                if (text == state.text(field)) continue;  // no change, no handler
+                state.text(field) = text;
+                if (!state.checked(field)) continue;
+                const double typed = state.parse(field);
+                const double value = edit == 1 ? health::ConventionalToSi(typed, a.factor)
+                                               : health::SiToConventional(typed, a.factor);
+                state.text(other) = DisplayText(value, Plain);
+            }
+            return {TypedOutcome::Kind::Shown, {}, state.texts()};
+        } catch (const NoNumber&) {
+            return {};
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+private:
+    static const health::Analyte& AnalyteOf(int field)
+    {
+        return health::AnalyteTable[static_cast<std::size_t>(field / kPerAnalyte - 1)];
+    }
+    static QString UnitText(int field)
+    {
+        const health::Analyte& a = AnalyteOf(field);
+        const std::string_view unit = field % kPerAnalyte == 1 ? a.conventionalUnit : a.siUnit;
+        return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())).trimmed();
+    }
+};
+
 // The windows answered by rules of their own rather than a converter table.
 std::unique_ptr<TableWindow> OwnRulesWindow(const std::string& command)
 {
     if (command == "ngulosplanos1") return std::make_unique<AngleTable>();
     if (command == "MedidasantiguasdeValencia1") return std::make_unique<ValenciaTable>();
     if (command == "Grficas1") return std::make_unique<GraphicTable>();
+    if (command == "MedidasantiguasdeAndaluca1") return std::make_unique<AndaluciaTable>();
+    if (command == "Cnicas1") return std::make_unique<ClinicTable>();
     return nullptr;
 }
 
@@ -389,8 +745,15 @@ const CatalogueEntry* BaseEntryOf(const UnitCatalogue& catalogue, const std::str
     return nullptr;
 }
 
-// The unit's caption as the answer writes it: the caption the window shows.
-QString CaptionOf(const CatalogueEntry& entry) { return Utf8(entry.caption).trimmed(); }
+// The unit's caption as the answer writes it: the caption the window shows, as
+// the window tells it of its field.
+QString CaptionOf(const TableWindow& window, int field, const CatalogueEntry* entry)
+{
+    return window.captionOf(field, entry ? Utf8(entry->caption).trimmed() : QString());
+}
+
+// A message of a window on one line of the list.
+QString OneLine(const QString& message) { return message.simplified(); }
 
 }  // namespace
 
@@ -444,27 +807,33 @@ void PreferWrittenCase(const UnitCatalogue& catalogue, std::vector<SearchHit>& h
 std::optional<BaseAnswer> BaseQuantity(const CatalogueEntry& entry, const QuantityQuery& query)
 {
     const TableWindow* window = TableWindowOf(entry.target.command);
-    const int field = EditNumber(entry.target.control);
-    if (!window || !window->hasField(field)) return std::nullopt;
+    if (!window) return std::nullopt;
+    const int field = window->fieldOf(entry.target);
+    if (!window->hasField(field)) return std::nullopt;
     const TypedOutcome out = window->type(field, query.number);
     switch (out.kind) {
     case TypedOutcome::Kind::NoAnswer: return std::nullopt;
-    case TypedOutcome::Kind::Message: return BaseAnswer{out.message, {}};
+    case TypedOutcome::Kind::Message: return BaseAnswer{OneLine(out.message), {}};
     case TypedOutcome::Kind::Shown: break;
     }
     const int base = window->baseFieldOf(field);
     const auto text = out.texts.find(base);
     if (text == out.texts.end()) return std::nullopt;
-    const CatalogueEntry* baseEntry = BaseEntryOf(FinderCatalogue(), entry.target.command, base);
-    return BaseAnswer{text->second + (baseEntry ? QStringLiteral(" ") + CaptionOf(*baseEntry) : QString()),
-                      text->second};
+    const QString unit = CaptionOf(*window, base, BaseEntryOf(FinderCatalogue(), entry.target.command, base));
+    return BaseAnswer{text->second + (unit.isEmpty() ? QString() : QStringLiteral(" ") + unit), text->second};
 }
 
 FinderLanding QuantityLanding(const CatalogueEntry& entry, const QuantityQuery& query)
 {
     FinderLanding landing;
     landing.target = entry.target;
-    if (!query.number.empty()) landing.typing.emplace_back(entry.target.control, Utf8(query.number));
+    if (query.number.empty()) return landing;
+    // Into the unit's field, or the field the window types a cell's or a row's number into.
+    std::string control = entry.target.control;
+    if (const TableWindow* window = TableWindowOf(entry.target.command))
+        if (const int field = window->fieldOf(entry.target); window->hasField(field))
+            control = window->typedControl(field);
+    landing.typing.emplace_back(control, Utf8(query.number));
     return landing;
 }
 
@@ -481,6 +850,52 @@ std::optional<FinderAnswer> TargetAnswer(const UnitCatalogue& catalogue, const s
     QString& why = notice ? *notice : ignored;
     why.clear();
     if (!query.hasTarget() || unitHits.empty()) return std::nullopt;
+    // The sources: the hits of the first rank, a unit of its own (a field) before a
+    // unit of a table of places (a grid's column, which lands on its first place).
+    std::vector<const CatalogueEntry*> sources;
+    for (const SearchHit& source : unitHits)
+        if (source.rank == unitHits.front().rank) sources.push_back(&catalogue.entries()[source.entry]);
+    std::stable_partition(sources.begin(), sources.end(),
+                          [](const CatalogueEntry* e) { return EditNumber(e->target.control) > 0; });
+
+    // The answer from `from`'s field into the target's field of the same window.
+    const auto answerFor = [&](const CatalogueEntry& from, const TableWindow& window, int field, int targetField,
+                               const CatalogueEntry* to, const LandingTarget& focus) -> std::optional<FinderAnswer> {
+        FinderAnswer answer;
+        answer.landing = QuantityLanding(from, query);
+        answer.landing.focus = focus.control;
+        answer.landing.focusRow = focus.row;
+        answer.landing.focusColumn = focus.column;
+        const TypedOutcome out = window.type(field, query.number);
+        const QString typed = Utf8(query.number) + QStringLiteral(" ") + CaptionOf(window, field, &from);
+        if (out.kind == TypedOutcome::Kind::Message) {
+            answer.text = typed + QStringLiteral(": ") + OneLine(out.message);
+            return answer;
+        }
+        const auto shown = out.texts.find(targetField);
+        if (out.kind != TypedOutcome::Kind::Shown || shown == out.texts.end()) {
+            why = QStringLiteral("Sin respuesta: ") + typed + QStringLiteral(" no se convierte desde aquí");
+            return std::nullopt;
+        }
+        answer.number = shown->second;
+        answer.text =
+            typed + QStringLiteral(" = ") + answer.number + QStringLiteral(" ") + CaptionOf(window, targetField, to);
+        return answer;
+    };
+
+    // A unit that its window names itself, such as an analyte's units.
+    for (const CatalogueEntry* from : sources) {
+        const TableWindow* window = TableWindowOf(from->target.command);
+        if (!window) continue;
+        const int field = window->fieldOf(from->target);
+        if (!window->hasField(field)) continue;
+        if (const int targetField = window->targetNamed(field, query.target)) {
+            LandingTarget focus;
+            focus.control = window->typedControl(targetField);
+            return answerFor(*from, *window, field, targetField, nullptr, focus);
+        }
+    }
+
     if (const std::string missing = catalogue.missingWord(query.target); !missing.empty()) {
         why = QStringLiteral("No se encontró ") + Quoted(missing);
         return std::nullopt;
@@ -488,38 +903,37 @@ std::optional<FinderAnswer> TargetAnswer(const UnitCatalogue& catalogue, const s
     std::vector<SearchHit> targetHits = catalogue.search(query.target);
     PreferWrittenCase(catalogue, targetHits, query.target);
     const CatalogueEntry* firstAnswered = nullptr;
-    for (const SearchHit& source : unitHits) {
-        if (source.rank != unitHits.front().rank) break;
-        const CatalogueEntry& from = catalogue.entries()[source.entry];
-        const TableWindow* window = TableWindowOf(from.target.command);
-        const int field = EditNumber(from.target.control);
-        if (!window || !window->hasField(field)) continue;
-        if (!firstAnswered) firstAnswered = &from;
+    const CatalogueEntry* apart = nullptr;  // a source whose window has the target in another group
+    for (const CatalogueEntry* from : sources) {
+        const TableWindow* window = TableWindowOf(from->target.command);
+        if (!window) continue;
+        const int field = window->fieldOf(from->target);
+        if (!window->hasField(field)) continue;
+        if (!firstAnswered) firstAnswered = from;
         for (const SearchHit& t : targetHits) {
             const CatalogueEntry& to = catalogue.entries()[t.entry];
-            const int targetField = EditNumber(to.target.control);
-            if (to.target.command != from.target.command || !window->hasField(targetField)) continue;
-            // The best match of the target among this window's units, and no other.
-            FinderAnswer answer;
-            answer.landing = QuantityLanding(from, query);
-            answer.landing.focus = to.target.control;
-            const TypedOutcome out = window->type(field, query.number);
-            const QString typed = Utf8(query.number) + QStringLiteral(" ") + CaptionOf(from);
-            if (out.kind == TypedOutcome::Kind::Message) {
-                answer.text = typed + QStringLiteral(": ") + out.message;
-                return answer;
+            if (to.target.command != from->target.command) continue;
+            const int targetField = window->fieldOf(to.target);
+            // The best match of the target among the units of this window that
+            // convert with the source (its group or page), and no other.
+            if (!window->hasField(targetField)) continue;
+            if (window->baseFieldOf(targetField) != window->baseFieldOf(field)) {
+                if (!apart) apart = from;
+                continue;
             }
-            const auto shown = out.texts.find(targetField);
-            if (out.kind != TypedOutcome::Kind::Shown || shown == out.texts.end()) {
-                why = QStringLiteral("Sin respuesta: ") + typed + QStringLiteral(" no se convierte desde aquí");
-                return std::nullopt;
+            LandingTarget focus;
+            focus.control = window->typedControl(targetField);
+            if (focus.control == to.target.control) {
+                focus.row = to.target.row;
+                focus.column = to.target.column;
             }
-            answer.number = shown->second;
-            answer.text = typed + QStringLiteral(" = ") + answer.number + QStringLiteral(" ") + CaptionOf(to);
-            return answer;
+            return answerFor(*from, *window, field, targetField, &to, focus);
         }
     }
-    if (firstAnswered)
+    if (apart)
+        why = Quoted(query.unit) + QStringLiteral(" y ") + Quoted(query.target) +
+              QStringLiteral(" no se convierten entre sí en ") + Utf8(apart->window);
+    else if (firstAnswered)
         why = Quoted(query.target) + QStringLiteral(" no es una unidad de ") + Utf8(firstAnswered->window);
     else
         why = QStringLiteral("Sin respuesta: ") + Quoted(query.unit) + QStringLiteral(" y ") + Quoted(query.target) +

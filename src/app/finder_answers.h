@@ -32,6 +32,9 @@ struct TypedOutcome {
     std::map<int, QString> texts;  // the text of every unit field, by field number
 };
 
+// The field number of a control named "Edit<n>", or 0.
+int EditNumber(const std::string& control);
+
 // A converter window answered from its unit table.
 class TableWindow {
 public:
@@ -41,25 +44,40 @@ public:
     // The base unit of a field's own group, in a window of several groups.
     virtual int baseFieldOf(int) const { return baseField(); }
     virtual bool hasField(int number) const = 0;
-    // Types `keys` (the number as typed into a field) into "Edit<field>".
+    // Types `keys` (the number as typed into a field) into the field: "Edit<field>",
+    // or the cell or the list row and field the window numbers so.
     virtual TypedOutcome type(int field, const std::string& keys) const = 0;
+
+    // The field a catalogue entry lands on: "Edit<n>" is field n; a window whose
+    // units stand in grid cells or list rows numbers them its own way. 0 for none.
+    virtual int fieldOf(const LandingTarget& target) const { return EditNumber(target.control); }
+    // The control that a field's keys are typed into (the landing selects the cell
+    // or the list row first).
+    virtual std::string typedControl(int field) const { return "Edit" + std::to_string(field); }
+    // A field's unit as the answers write it: `caption` is the caption of the
+    // entry that names it, empty where no entry does.
+    virtual QString captionOf(int, const QString& caption) const { return caption; }
+    // The field of the same group as `field` that the window itself names `target`
+    // by (a unit its catalogue entries do not name), or 0.
+    virtual int targetNamed(int, const std::string&) const { return 0; }
 };
+
 
 // The window of a menu command answered from its table, or nullptr for a window
 // the finder does not answer for.
 const TableWindow* TableWindowOf(const std::string& command);
 
-// The field number of a control named "Edit<n>", or 0.
-int EditNumber(const std::string& control);
-
 // Where choosing an answer lands: the window and its pages as for a unit, then the
 // keys typed into controls in order (each given the focus with its text selected
 // first, the keys going through the control's own key handling), then the focus
-// on `focus` with its text selected (the last control typed into when empty).
+// on `focus` with its text selected (the last control typed into when empty), on
+// its cell `focusRow`, `focusColumn` for a grid.
 struct FinderLanding {
     LandingTarget target;
     std::vector<std::pair<std::string, QString>> typing;
     std::string focus;
+    int focusRow = -1;
+    int focusColumn = -1;
 };
 
 // One answer line of the finder.

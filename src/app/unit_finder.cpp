@@ -261,7 +261,12 @@ void UnitFinder::choose(int row)
         landing_ = r.answer.landing;
     } else {
         chosen_ = &results_->entry(row);
-        landing_ = results_->query() ? QuantityLanding(*chosen_, *results_->query()) : FinderLanding{chosen_->target, {}, {}};
+        if (results_->query()) {
+            landing_ = QuantityLanding(*chosen_, *results_->query());
+        } else {
+            landing_.emplace();
+            landing_->target = chosen_->target;
+        }
     }
     accept();
 }
@@ -419,6 +424,22 @@ void TypeLanding(QDialog* window, const FinderLanding& landing)
         if (!control) return;
         ShowPagesOf(control, window);
         control->setFocus(Qt::OtherFocusReason);
+        if (qobject_cast<QTableWidget*>(control)) {
+            // Into the grid's selected cell, as the person types: the first key
+            // opens the cell's editor, which takes the focus and the other keys.
+            for (const QChar c : keys) {
+                QPointer<QWidget> receiver(window->focusWidget());
+                if (!receiver) return;
+                QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c));
+                QApplication::sendEvent(receiver, &press);
+                if (!alive) return;
+                if (receiver) QApplication::sendEvent(receiver, &release);
+                if (!alive) return;
+            }
+            last = control;
+            continue;
+        }
         QLineEdit* edit = qobject_cast<QLineEdit*>(control);
         if (auto* box = qobject_cast<QComboBox*>(control)) edit = box->lineEdit();
         if (!edit) return;
@@ -442,6 +463,12 @@ void TypeLanding(QDialog* window, const FinderLanding& landing)
     ShowPagesOf(focus, window);
     focus->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
+    if (auto* table = qobject_cast<QTableWidget*>(focus); table && landing.focusRow >= 0 &&
+                                                          landing.focusRow < table->rowCount()) {
+        const int column = std::max(landing.focusColumn, 0);
+        table->setCurrentCell(landing.focusRow, column);
+        table->scrollToItem(table->item(landing.focusRow, column));
+    }
 }
 
 // Runs its action once the window is the active window: the windows that read

@@ -312,13 +312,11 @@ void TFormAndalucia::BaseChange(const Set& set, NumericEdit* changed)
     double base = v;
     if (set.bases.size() > 1) {
         // Linked fields: the changed one gives the base, the others follow in order.
-        Extended factor = 1.0L;
         for (const auto& b : set.bases)
-            if (b.field == changed->number()) factor = b.factor;
-        base = NarrowChecked(v * factor);
+            if (b.field == changed->number()) base = andalucia::BaseFromField(v, b);
         for (const auto& b : set.bases) {
             if (b.field == changed->number()) continue;
-            writeText(field(b.field), local(andalucia::LinkedText(NarrowChecked(base * (1.0L / b.factor)), sep)));
+            writeText(field(b.field), local(andalucia::LinkedText(andalucia::FieldFromBase(base, b), sep)));
         }
     } else if (set.number >= 8 && !hasKeyboardFocus(changed)) {
         // The change came from a cell: the base field shows six decimals at most.
@@ -369,8 +367,7 @@ void TFormAndalucia::CellEdited(const Set& set, int row, int column, const QStri
     }
     if (set.number == 1 ? MetreFieldTyped : SetPropagating[static_cast<size_t>(set.number)]) return;
 
-    const double base = NarrowChecked(static_cast<Extended>(readNumber(text)) *
-                                      unit.sizes[static_cast<size_t>(row)]);
+    const double base = andalucia::BaseFromCell(readNumber(text), unit, row);
     NumericEdit* baseField = field(set.bases.front().field);
     if (base > OverflowLimit) {
         if (set.number <= 2) {

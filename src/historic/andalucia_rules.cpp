@@ -188,6 +188,15 @@ std::string LinkedText(double value, char separator)
     return FormatNumber(RoundToDecimals(value, 6), separator);
 }
 
+double BaseFromCell(double typed, const Column& column, int province)
+{
+    return NarrowChecked(static_cast<Extended>(typed) * column.sizes[static_cast<size_t>(province)]);
+}
+
+double BaseFromField(double typed, const BaseField& field) { return NarrowChecked(typed * field.factor); }
+
+double FieldFromBase(double base, const BaseField& field) { return NarrowChecked(base * (1.0L / field.factor)); }
+
 char16_t GridKeyFilter(char16_t key, std::string_view text, char separator)
 {
     switch (key) {

@@ -70,6 +70,14 @@ std::string BaseTextFromCell(int set, double base, char separator);
 // rounded to six decimals.
 std::string LinkedText(double value, char separator);
 
+// The set's base (in its first base field's unit) of a number typed into a cell
+// of province `province`, and of a number typed into a base field; the number a
+// linked base field shows of a base. Each product in extended precision, narrowed
+// to a double: ArithmeticOverflow beyond the double range.
+double BaseFromCell(double typed, const Column& column, int province);
+double BaseFromField(double typed, const BaseField& field);
+double FieldFromBase(double base, const BaseField& field);
+
 // The keystroke filter of the grids and of the base fields other than the first
 // metre field. `text` is the whole text of the field or cell (not the caret or the
 // selection). Returns the character to insert, or 0 to drop the key.

@@ -5,6 +5,7 @@
 #include "app/finder_catalogue.h"
 #include "app/register_all.h"
 #include "app/unit_finder.h"
+#include "core/cell_grid.h"
 #include "core/services.h"
 #include "support/test_support.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 using namespace tolvex;
@@ -85,7 +87,26 @@ TEST_F(FinderQuantityTest, AnswersQuantitiesAndNotices)
         {"100 km/h en xyzzy", {"No se encontró «xyzzy»", "100 km/hora — Unidades de Velocidad"}},
         {"5 kg en metros", {"«metros» no es una unidad de Unidades de masa"}},
         {"3 varas a metros", {"3 Vara = 2,718 metro"}},
-        {"2 panillas a litros", {"Sin respuesta: «panillas» y «litros» no están en una misma ventana conversora"}},
+        // The old Andalusian measures: a cell of a province's unit (the first
+        // province's, where the entry lands) and the base field of its page.
+        {"2 panillas a litros", {"2 Panilla (Almería) = 0,2428 litro"}},
+        {"2 panillas", {"2 Panilla → 0,2428 litro — Unidades Antiguas de Andalucía › Aceite"}},
+        {"1 metro en toesa", {"1 metro = 0,60024 Toesa (Almería)"}},
+        {"2 jarros a litros", {"2 Jarro (Almería): No se ha definido esta unidad para Almería"}},
+        // Beyond the grain cells' guard: the window's own box, on one line.
+        {"5E307 ochavillos en litros", {"5E307 Ochavillos (Almería): Este es el máximo número admisible... Si necesita "
+                                        "operar con magnitudes mayores que 10E300 comuníquese con el autor..."}},
+        // Units of the same window that convert apart (another page or group).
+        {"2 panillas a metros",
+         {"«panillas» y «metros» no se convierten entre sí en Unidades Antiguas de Andalucía"}},
+        {"3 varas a libras", {"«varas» y «libras» no se convierten entre sí en Unidades Antiguas de Valencia"}},
+        {"2 awg a metros", {"Sin respuesta: «awg» y «metros» no están en una misma ventana conversora"}},
+        // The clinical data: an analyte's conventional unit into its SI unit.
+        {"100 glucosa", {"100 Glucosa → 5,55 mmol/L — Unidades de datos clínicos"}},
+        {"100 glucosa en mmol/L", {"100 Glucosa (mg/dL) = 5,55 mmol/L"}},
+        {"1 creatinina en SI", {"1 Creatinina (mg/dL) = 88,4 µmol/L"}},
+        // Beyond the double range the window stops with its box and empties both fields.
+        {"5E307 glicina en SI", {"Sin respuesta: 5E307 Glicina (mg/dL) no se convierte desde aquí"}},
         {"1987 en xyzzy", {"Sin resultados: no se encontró «xyzzy»"}},
         {"0 en romanos", {"Sin resultados"}},
         // An exact caption first; what the whole text names before the quantity's unit.
@@ -155,6 +176,13 @@ TEST_F(FinderQuantityTest, EnterLandsWithTheNumberTyped)
         {"3 varas a metros", "Unidades Antiguas de Valencia", "Edit2", "3", "Edit1", "2,718", "2,718"},
         {"30 grados en radianes", "Ángulos planos", "Edit2", "30", "Edit1", "0,523598775598299",
          "0,523598775598299"},
+        // Into a grid's cell (the first province's), then to its page's base field,
+        // and from a base field to a cell.
+        {"2 panillas a litros", "Unidades Antiguas de Andalucía", "StringGrid10", "2", "Edit13", "0,2428", "0,2428"},
+        {"1 metro en toesa", "Unidades Antiguas de Andalucía", "Edit6", "1", "StringGrid6", "0,60024", "0,60024"},
+        // The analyte's row selected, the number typed into its conventional field.
+        {"100 glucosa en SI", "Unidades de datos clínicos", "Edit1", "100", "Edit2", "5,55", "5,55"},
+        {"1 creatinina", "Unidades de datos clínicos", "Edit1", "1", "Edit1", "1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -176,15 +204,27 @@ TEST_F(FinderQuantityTest, EnterLandsWithTheNumberTyped)
             LandWith(tool, chosen, [&, tool] {
                 inspected = true;
                 EXPECT_EQ(tool->windowTitle().trimmed(), QString::fromUtf8(c.title));
-                auto* typed = tool->findChild<QLineEdit*>(QString::fromUtf8(c.typedField));
-                EXPECT_TRUE(typed && typed->text() == QString::fromUtf8(c.typedText))
-                    << (typed ? typed->text().toStdString() : "no field");
+                // A field's text, or the text of a grid's selected cell.
+                const auto shown = [tool](QWidget* control) -> std::optional<QString> {
+                    if (auto* grid = qobject_cast<CellGrid*>(control))
+                        return grid->cellText(grid->currentRow(), grid->currentColumn());
+                    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+                    return std::nullopt;
+                };
+                const std::optional<QString> typed =
+                    shown(tool->findChild<QWidget*>(QString::fromUtf8(c.typedField)));
+                EXPECT_TRUE(typed && *typed == QString::fromUtf8(c.typedText))
+                    << (typed ? typed->toStdString() : "no field");
                 QWidget* focus = tool->focusWidget();
                 EXPECT_TRUE(focus && focus->objectName() == QString::fromUtf8(c.focus))
                     << (focus ? focus->objectName().toStdString() : "no focus");
+                // The focused field's text is selected; a grid's selected cell is its current one.
                 auto* edit = qobject_cast<QLineEdit*>(focus);
-                EXPECT_TRUE(edit && edit->selectedText() == QString::fromUtf8(c.selected))
-                    << (edit ? edit->selectedText().toStdString() : "");
+                std::optional<QString> selected;
+                if (edit) selected = edit->selectedText();
+                else if (qobject_cast<CellGrid*>(focus)) selected = shown(focus);
+                EXPECT_TRUE(selected && *selected == QString::fromUtf8(c.selected))
+                    << (selected ? selected->toStdString() : "");
                 auto* memo = tool->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
                 if (memo && std::string_view(c.title) == "Tolvex - números y letras") {
                     EXPECT_EQ(memo->toPlainText().trimmed(), QString::fromUtf8(c.answer));
