@@ -62,7 +62,6 @@ public:
     virtual int targetNamed(int, const std::string&) const { return 0; }
 };
 
-
 // The window of a menu command answered from its table, or nullptr for a window
 // the finder does not answer for.
 const TableWindow* TableWindowOf(const std::string& command);
