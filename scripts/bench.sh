@@ -4,8 +4,9 @@
 #  - start-up of the whole program against a bare Qt window, from the start of the
 #    process to its first paint handed to the window system (bench/first_paint),
 #    with peak memory: on a real X server (Xvfb, the xcb platform), the runs of the
-#    two alternating, the same on Wayland (weston's headless compositor, the
-#    wayland platform), and offscreen (to the end of the process) beside it;
+#    two alternating, the same on Wayland (the wayland platform: under sway,
+#    headless, which draws the title bars, and under weston's headless compositor,
+#    which draws none), and offscreen (to the end of the process) beside it;
 #  - the currency window, from its menu command until the web windows' helper has
 #    painted its window (xcb).
 # scripts/bench.sh [runs]   (21 start-up runs of each unless given)
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-21}"
 scripts/install-deps.sh --program
 missing=()
-for p in hyperfine time xvfb weston qt6-wayland; do
+for p in hyperfine time xvfb weston sway qt6-wayland; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -28,15 +29,19 @@ QT_QPA_PLATFORM=offscreen ./build/bench/keystroke_bench
 # A real X server on a free display.
 . scripts/xvfb.sh
 . scripts/weston.sh
+. scripts/sway.sh
 work="$(mktemp -d -t tolvex-bench.XXXXXX)"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb
 
 # One run: microseconds to the first paint and peak memory in KiB, appended to
 # the program's two files.
+# The bare window runs with the environment in bare_env besides.
+bare_env=()
 run() {
-  local program="$1" us kib
-  read -r us kib < <(./build/bench/first_paint "./build/bench/$program" 2>/dev/null) ||
+  local program="$1" us kib extra=()
+  [ "$program" = bare_window ] && extra=("${bare_env[@]}")
+  read -r us kib < <(env "${extra[@]}" ./build/bench/first_paint "./build/bench/$program" 2>/dev/null) ||
     { echo "$program no llegó a pintar su ventana" >&2; exit 1; }
   echo "$us" >>"$work/$program.us"
   echo "$kib" >>"$work/$program.kib"
@@ -67,19 +72,25 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 measure "Arranque hasta la primera pintura, xcb (Xvfb)"
 
-# The same on Qt's native Wayland platform, under weston's headless compositor.
+# The same on Qt's native Wayland platform. Under sway, which draws the title
+# bars itself (as KDE and the wlroots desktops): the program asks the compositor
+# and draws none of Qt's, and the bare window is told to draw none either. Then
+# under weston, which draws none (as GNOME): both keep Qt's title bars, which
+# with Qt 6.4 start EGL.
+(
+  start_sway
+  trap stop_sway EXIT
+  unset DISPLAY
+  export QT_QPA_PLATFORM=wayland
+  bare_env=(QT_WAYLAND_DISABLE_WINDOWDECORATION=1)
+  measure "Arranque hasta la primera pintura, wayland (sway sin pantalla, barras de título del compositor)"
+)
 (
   start_weston headless
   trap stop_weston EXIT
   unset DISPLAY
   export QT_QPA_PLATFORM=wayland
-  # As on a desktop that draws the title bars itself (KDE, wlroots): no title bar
-  # of Qt's own, no EGL. Then with Qt's title bars, as on GNOME or weston (with
-  # Qt 6.4 they start EGL); the bare window gets the same setting each time.
-  QT_WAYLAND_DISABLE_WINDOWDECORATION=1 XDG_CURRENT_DESKTOP=KDE measure \
-    "Arranque hasta la primera pintura, wayland (weston sin pantalla), barras de título del escritorio"
-  QT_WAYLAND_DISABLE_WINDOWDECORATION=0 measure \
-    "Lo mismo con las barras de título de Qt, como en GNOME (QT_WAYLAND_DISABLE_WINDOWDECORATION=0)"
+  measure "Lo mismo bajo weston sin pantalla, con las barras de título de Qt, como en GNOME"
 )
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 

@@ -11,11 +11,11 @@ cross=1
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev libwayland-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool
-  qt6-wayland weston
+  qt6-wayland weston sway
   qt6-translations-l10n qt6-gtk-platformtheme
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   qt6-webengine-dev

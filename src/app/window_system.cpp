@@ -1,8 +1,13 @@
 #include "window_system.h"
 
-#include <QByteArrayList>
 #include <QLibraryInfo>
 #include <QVersionNumber>
+
+#ifdef TOLVEX_HAVE_WAYLAND_CLIENT
+#include <wayland-client.h>
+
+#include <cstring>
+#endif
 
 namespace tolvex {
 
@@ -16,27 +21,51 @@ bool& titleBarsSwitchedOff()
     return switchedOff;
 }
 
+// Whether Qt is to start on its wayland platform: chosen by the user, or left to
+// Qt, which takes it in a Wayland session.
+bool WaylandPlatformMayBeChosen()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("wayland");
+}
+
 }  // namespace
 
-bool DesktopDrawsTitleBars(const QByteArray& currentDesktop)
+bool CompositorDrawsTitleBars()
 {
-    // The desktops whose compositors draw a window's title bar when the window asks
-    // (server-side decorations): KDE Plasma and the wlroots family. GNOME and weston
-    // draw none, so there Qt's own title bar is the only one a window gets.
-    static const QByteArrayList kDrawing = {"kde", "sway", "wlroots", "hyprland", "labwc", "wayfire", "river"};
-    for (const QByteArray& part : currentDesktop.toLower().split(':'))
-        if (kDrawing.contains(part.trimmed())) return true;
+#ifdef TOLVEX_HAVE_WAYLAND_CLIENT
+    // A connection handed over by a parent process (WAYLAND_SOCKET) can be taken
+    // once: it is left to Qt.
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return false;
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) return false;
+    // The compositor lists its globals on the registry; one round trip has them all.
+    bool offered = false;
+    static const wl_registry_listener listener = {
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) *static_cast<bool*>(data) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {},
+    };
+    wl_registry* registry = wl_display_get_registry(display);
+    const bool answered = registry != nullptr && wl_registry_add_listener(registry, &listener, &offered) == 0 &&
+                          wl_display_roundtrip(display) >= 0;
+    if (registry != nullptr) wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return answered && offered;
+#else
     return false;
+#endif
 }
 
 void PrepareWindowSystem()
 {
     // From 6.5 on, Qt draws its title bars without asking the buffer integration.
     if (QLibraryInfo::version() >= QVersionNumber(6, 5)) return;
-    if (qEnvironmentVariableIsSet(kNoTitleBars)) return;
+    if (qEnvironmentVariableIsSet(kNoTitleBars) || !WaylandPlatformMayBeChosen()) return;
     // A window without a title bar shows no title and cannot be moved or closed
-    // with the mouse: Qt's own title bar stays wherever the desktop draws none.
-    if (!DesktopDrawsTitleBars(qgetenv("XDG_CURRENT_DESKTOP"))) return;
+    // with the mouse: Qt's own title bar stays wherever the compositor draws none.
+    if (!CompositorDrawsTitleBars()) return;
     qputenv(kNoTitleBars, "1");
     titleBarsSwitchedOff() = true;
 }

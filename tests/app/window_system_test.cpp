@@ -1,63 +1,112 @@
 // The settings made for the window system before the application starts: with Qt
 // 6.4 and older on Wayland, no title bar of Qt's own (it would start EGL) where the
-// desktop draws title bars itself, Qt's title bars everywhere else, the user's
+// compositor draws title bars itself, Qt's title bars everywhere else, the user's
 // choice always; and the web windows' helper receives the environment without
-// that setting, its windows keeping Qt's title bars.
+// that setting, its windows keeping Qt's title bars. The compositors here are
+// small ones of the test's own, each offering its globals and nothing else.
 #include "app/window_system.h"
 
 #include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QVersionNumber>
 #include <gtest/gtest.h>
+
+#ifdef TOLVEX_HAVE_WAYLAND_SERVER
+#include <wayland-server.h>
+
+#include <atomic>
+#include <thread>
+#endif
 
 namespace tolvex {
 namespace {
 
 constexpr char kVariable[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
-constexpr char kDesktop[] = "XDG_CURRENT_DESKTOP";
 
-TEST(WindowSystem, DesktopsThatDrawTitleBarsThemselves)
+#ifdef TOLVEX_HAVE_WAYLAND_SERVER
+// A compositor on its own thread and socket (in a private XDG_RUNTIME_DIR), whose
+// registry lists the globals named; a global is all the probe looks at.
+class Compositor {
+public:
+    explicit Compositor(std::vector<const char*> globals) : names_(std::move(globals))
+    {
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+        qputenv("WAYLAND_DISPLAY", "tolvex-test");
+        display_ = wl_display_create();
+        for (const char* name : names_) {
+            interfaces_.push_back(wl_interface{name, 1, 0, nullptr, 0, nullptr});
+        }
+        for (const wl_interface& interface : interfaces_)
+            wl_global_create(display_, &interface, 1, nullptr, [](wl_client*, void*, uint32_t, uint32_t) {});
+        listening_ = wl_display_add_socket(display_, "tolvex-test") == 0;
+        thread_ = std::thread([this] { wl_display_run(display_); });
+    }
+    ~Compositor()
+    {
+        wl_display_terminate(display_);
+        thread_.join();
+        wl_display_destroy(display_);
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    bool listening() const { return listening_; }
+
+private:
+    QTemporaryDir runtime_;
+    std::vector<const char*> names_;
+    std::vector<wl_interface> interfaces_;
+    wl_display* display_ = nullptr;
+    bool listening_ = false;
+    std::thread thread_;
+};
+
+TEST(WindowSystem, TheCompositorsOwnAnswerDecides)
 {
-    struct Case {
-        const char* desktop;
-        bool draws;
-    };
-    const Case cases[] = {
-        {"KDE", true},      {"sway", true},           {"Hyprland", true},  {"labwc:wlroots", true},
-        {"wayfire", true},  {"GNOME", false},         {"ubuntu:GNOME", false}, {"", false},
-        {"XFCE", false},    {"GNOME-Classic:GNOME", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DesktopDrawsTitleBars(c.desktop), c.draws) << c.desktop;
+    {
+        Compositor gnomeLike({"wl_compositor", "xdg_wm_base", "wl_shm"});
+        ASSERT_TRUE(gnomeLike.listening());
+        EXPECT_FALSE(CompositorDrawsTitleBars());
+    }
+    {
+        Compositor kdeLike({"wl_compositor", "xdg_wm_base", "zxdg_decoration_manager_v1", "wl_shm"});
+        ASSERT_TRUE(kdeLike.listening());
+        EXPECT_TRUE(CompositorDrawsTitleBars());
+
+        // The user's own choice stays, for the program and for the helper.
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        qputenv(kVariable, "0");
+        PrepareWindowSystem();
+        EXPECT_EQ(qgetenv(kVariable), QByteArray("0"));
+        EXPECT_EQ(HelperEnvironment().value(QString::fromLatin1(kVariable)), QStringLiteral("0"));
+        qunsetenv(kVariable);
+
+        // Qt's title bars go for this process alone, and only on Wayland.
+        const bool olderQt = QLibraryInfo::version() < QVersionNumber(6, 5);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        PrepareWindowSystem();
+        EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        PrepareWindowSystem();
+        EXPECT_EQ(qgetenv(kVariable), olderQt ? QByteArray("1") : QByteArray());
+        const QProcessEnvironment helper = HelperEnvironment();
+        EXPECT_FALSE(helper.contains(QString::fromLatin1(kVariable)));
+        EXPECT_EQ(helper.value(QStringLiteral("PATH")), qEnvironmentVariable("PATH"));
+        qunsetenv(kVariable);
+        qunsetenv("QT_QPA_PLATFORM");
+    }
 }
+#endif
 
-TEST(WindowSystem, QtsTitleBarsOffOnlyWhereTheDesktopDrawsThemAndTheUserDidNotChoose)
+TEST(WindowSystem, NoCompositorNoChange)
 {
-    const bool olderQt = QLibraryInfo::version() < QVersionNumber(6, 5);
-
-    // The user's own choice stays, for the program and for the helper.
-    qputenv(kDesktop, "KDE");
-    qputenv(kVariable, "0");
-    PrepareWindowSystem();
-    EXPECT_EQ(qgetenv(kVariable), QByteArray("0"));
-    EXPECT_EQ(HelperEnvironment().value(QString::fromLatin1(kVariable)), QStringLiteral("0"));
-
-    // GNOME draws no title bars: Qt's own stay.
-    qunsetenv(kVariable);
-    qputenv(kDesktop, "ubuntu:GNOME");
+    QTemporaryDir empty;
+    qputenv("XDG_RUNTIME_DIR", empty.path().toLocal8Bit());
+    qputenv("WAYLAND_DISPLAY", "nobody-listens");
+    EXPECT_FALSE(CompositorDrawsTitleBars());
     PrepareWindowSystem();
     EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
-
-    // KDE draws them: Qt's are switched off for this process alone.
-    qputenv(kDesktop, "KDE");
-    PrepareWindowSystem();
-    EXPECT_EQ(qEnvironmentVariableIsSet(kVariable), olderQt);
-    if (olderQt) {
-        EXPECT_EQ(qgetenv(kVariable), QByteArray("1"));
-    }
-    const QProcessEnvironment helper = HelperEnvironment();
-    EXPECT_FALSE(helper.contains(QString::fromLatin1(kVariable)));
-    EXPECT_EQ(helper.value(QStringLiteral("PATH")), qEnvironmentVariable("PATH"));
-    qunsetenv(kVariable);
-    qunsetenv(kDesktop);
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // window's buffer is painted (none left transparent for the desktop to show
 // through), the banner on its tooltip-yellow, at the first show and when the main
 // window comes back after a tool window; the same for a tool window. The Wayland
-// lane runs it with Qt's own title bars (QT_WAYLAND_DISABLE_WINDOWDECORATION=0),
+// lane runs it under weston, which draws no title bars: with Qt's own around the window,
 // the buffer then holding the window inside them.
 #include "app/Unidadpresentacion.h"
 #include "core/services.h"
