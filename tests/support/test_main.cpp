@@ -11,8 +11,6 @@ namespace {
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-    // Nor has it a notification area for the tray icon.
-    if (message.contains(QLatin1String("systemTrayWindowChanged"))) return;
     qt_message_output(type, context, message);
 }
 }  // namespace
