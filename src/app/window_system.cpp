@@ -21,12 +21,13 @@ bool& titleBarsSwitchedOff()
     return switchedOff;
 }
 
-// Whether Qt is to start on its wayland platform: chosen by the user, or left to
-// Qt, which takes it in a Wayland session.
+// Whether Qt may start on its wayland platform: chosen by the user, or left to
+// Qt, which takes the session's own (X11 in an X11 session).
 bool WaylandPlatformMayBeChosen()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    return platform.isEmpty() || platform.startsWith("wayland");
+    if (!platform.isEmpty()) return platform.startsWith("wayland");
+    return qgetenv("XDG_SESSION_TYPE") != "x11";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace tolvex {
 // starts no EGL; elsewhere (GNOME, weston) Qt's title bar is the only one a window
 // gets, and it stays. Nothing is changed when the user has set
 // QT_WAYLAND_DISABLE_WINDOWDECORATION (1: no title bar of Qt's, no EGL; 0: Qt's
-// title bars, EGL included), nor when another platform than Wayland was chosen.
+// title bars, EGL included), nor when another platform than Wayland was chosen
+// (or, with none chosen, in an X11 session).
 void PrepareWindowSystem();
 
 // Whether the Wayland compositor that the environment names (WAYLAND_DISPLAY,

@@ -80,11 +80,17 @@ TEST(WindowSystem, TheCompositorsOwnAnswerDecides)
         EXPECT_EQ(HelperEnvironment().value(QString::fromLatin1(kVariable)), QStringLiteral("0"));
         qunsetenv(kVariable);
 
-        // Qt's title bars go for this process alone, and only on Wayland.
+        // Qt's title bars go for this process alone, and only on Wayland: not
+        // where X11 is chosen, nor in an X11 session that leaves Qt to choose.
         const bool olderQt = QLibraryInfo::version() < QVersionNumber(6, 5);
         qputenv("QT_QPA_PLATFORM", "xcb");
         PrepareWindowSystem();
         EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
+        qunsetenv("QT_QPA_PLATFORM");
+        qputenv("XDG_SESSION_TYPE", "x11");
+        PrepareWindowSystem();
+        EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
+        qunsetenv("XDG_SESSION_TYPE");
         qputenv("QT_QPA_PLATFORM", "wayland");
         PrepareWindowSystem();
         EXPECT_EQ(qgetenv(kVariable), olderQt ? QByteArray("1") : QByteArray());
