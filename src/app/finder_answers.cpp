@@ -585,12 +585,10 @@ private:
             std::vector<std::pair<Cell, QString>> texts;
             for (int c = 0; c < static_cast<int>(set.columns.size()); ++c) {
                 const andalucia::Column& column = set.columns[static_cast<size_t>(c)];
-                const double e4Above = set.number == 1 && c == 1 ? 1e5 : 1e6;
                 for (int r = 0; r < andalucia::kProvinceCount; ++r) {
                     const Cell cell{set.number, r, c};
                     if (!andalucia::Defined(column, r) || cell == editedCell) continue;
-                    texts.emplace_back(cell, Utf8Text(andalucia::CellText(b, column.sizes[static_cast<size_t>(r)],
-                                                                          column.decimals, sep, e4Above)));
+                    texts.emplace_back(cell, Utf8Text(andalucia::SetCellText(set, c, r, b, sep)));
                 }
             }
             for (const auto& [cell, text] : texts) cells[cell] = text;
@@ -601,10 +599,7 @@ private:
             if (text.isEmpty() || text == QLatin1String("-")) return;
             const andalucia::Column& unit = set.columns[static_cast<size_t>(cell.column)];
             if (!andalucia::Defined(unit, cell.row)) {
-                const char* province = andalucia::Provinces()[static_cast<size_t>(cell.row)];
-                message = set.number == 4
-                              ? QStringLiteral("Esta unidad de regadío sólo se ha definido para Almería.")
-                              : QStringLiteral("No se ha definido esta unidad para ") + QString::fromUtf8(province);
+                message = Utf8Text(andalucia::UndefinedUnitText(set.number, cell.row));
                 return;
             }
             if (set.number == 1 ? metreFieldTyped : propagating[static_cast<size_t>(set.number)]) return;
@@ -612,8 +607,7 @@ private:
             if (b > ConverterWindow::OverflowLimit) {
                 // The first eight sets write 0 into the base field; the others say so.
                 if (set.number <= 8) NoAnswer();
-                message = QStringLiteral("Este es el máximo número admisible... \nSi necesita operar con magnitudes "
-                                         "mayores que 10E300 comuníquese con el autor...");
+                message = QString::fromUtf8(andalucia::kBeyondLimitText);
                 return;
             }
             if (set.number == 1) base[1] = b;

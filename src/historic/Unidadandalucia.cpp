@@ -336,12 +336,9 @@ void TFormAndalucia::writeCells(const Set& set, double base)
     std::vector<std::tuple<int, int, QString>> texts;
     for (int c = 0; c < static_cast<int>(set.columns.size()); ++c) {
         const auto& column = set.columns[static_cast<size_t>(c)];
-        const double e4Above = set.number == 1 && c == 1 ? 1e5 : 1e6;
         for (int r = 0; r < andalucia::kProvinceCount; ++r) {
             if (!andalucia::Defined(column, r) || isEditedCell(set.number, r, c)) continue;
-            texts.emplace_back(r, c,
-                               local(andalucia::CellText(base, column.sizes[static_cast<size_t>(r)], column.decimals,
-                                                         sep, e4Above)));
+            texts.emplace_back(r, c, local(andalucia::SetCellText(set, c, r, base, sep)));
         }
     }
     for (const auto& [r, c, t] : texts) g->setCellText(r, c, t);
@@ -352,15 +349,12 @@ void TFormAndalucia::CellEdited(const Set& set, int row, int column, const QStri
     if (text.isEmpty() || text == QLatin1String("-")) return;
     CellGrid* g = grid(set.number);
     const auto& unit = set.columns[static_cast<size_t>(column)];
-    const QString province = QString::fromUtf8(andalucia::Provinces()[static_cast<size_t>(row)]);
     if (!andalucia::Defined(unit, row)) {
+        const QString text = QString::fromStdString(andalucia::UndefinedUnitText(set.number, row));
         if (set.number == 4) {
-            ShowOwnedBox(this, QStringLiteral("Tahulla"),
-                         QStringLiteral("Esta unidad de regadío sólo se ha definido para Almería."),
-                         MessageIcon::Information);
+            ShowOwnedBox(this, QStringLiteral("Tahulla"), text, MessageIcon::Information);
         } else {
-            ShowOwnedBox(this, QString::fromUtf8(unit.name), QStringLiteral("No se ha definido esta unidad para ") + province,
-                         MessageIcon::None);
+            ShowOwnedBox(this, QString::fromUtf8(unit.name), text, MessageIcon::None);
         }
         g->setCellText(row, column, QString());
         return;
@@ -375,9 +369,7 @@ void TFormAndalucia::CellEdited(const Set& set, int row, int column, const QStri
         } else if (set.number <= 8) {
             writeText(baseField, QStringLiteral("0"));
         } else {
-            ShowOwnedBox(this, QStringLiteral("Oh!"),
-                         QStringLiteral("Este es el máximo número admisible... \nSi necesita operar con magnitudes "
-                                        "mayores que 10E300 comuníquese con el autor..."),
+            ShowOwnedBox(this, QStringLiteral("Oh!"), QString::fromUtf8(andalucia::kBeyondLimitText),
                          MessageIcon::None);
             g->setCellText(row, column, QStringLiteral("0"));
             baseField->setFocus();

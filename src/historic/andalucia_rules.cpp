@@ -168,6 +168,24 @@ std::string CellText(double base, double size, int decimals, char separator, dou
     return FormatNumber(RoundToDecimals(x, decimals), separator);
 }
 
+std::string SetCellText(const Set& set, int column, int province, double base, char separator)
+{
+    const Column& unit = set.columns[static_cast<size_t>(column)];
+    // The league of the first set turns to E4 above 1e5.
+    const double e4Above = set.number == 1 && column == 1 ? 1e5 : 1e6;
+    return CellText(base, unit.sizes[static_cast<size_t>(province)], unit.decimals, separator, e4Above);
+}
+
+std::string UndefinedUnitText(int set, int province)
+{
+    if (set == 4) return "Esta unidad de regadío sólo se ha definido para Almería.";
+    return std::string("No se ha definido esta unidad para ") + Provinces()[static_cast<size_t>(province)];
+}
+
+const char kBeyondLimitText[] =
+    "Este es el máximo número admisible... \nSi necesita operar con magnitudes mayores que 10E300 comuníquese "
+    "con el autor...";
+
 std::string PageCellText(const Column& column, int province, char separator)
 {
     if (!Defined(column, province)) return {};

@@ -60,6 +60,9 @@ inline std::string FormatE6(double x, char separator) { return FormatExponent(x,
 // How many units of a cell make up `base`: E4 above a million, otherwise rounded to
 // the given decimals (the league of the first set turns to E4 above 1e5).
 std::string CellText(double base, double size, int decimals, char separator, double e4Above = 1e6);
+// The text of cell (`province`, `column`) of a set whose base is `base`: CellText
+// with the set's own threshold for E4.
+std::string SetCellText(const Set& set, int column, int province, double base, char separator);
 // The value of a filled page: one base unit.
 std::string PageCellText(const Column& column, int province, char separator);
 // The base field written after a cell edit: sets 1 to 5 show FormatNumber up to
@@ -77,6 +80,11 @@ std::string LinkedText(double value, char separator);
 double BaseFromCell(double typed, const Column& column, int province);
 double BaseFromField(double typed, const BaseField& field);
 double FieldFromBase(double base, const BaseField& field);
+
+// What the window says of a number typed into a cell whose unit the province does
+// not define (UTF-8), and of a number beyond the limit in the cells of sets 9 to 11.
+std::string UndefinedUnitText(int set, int province);
+extern const char kBeyondLimitText[];
 
 // The keystroke filter of the grids and of the base fields other than the first
 // metre field. `text` is the whole text of the field or cell (not the caret or the
