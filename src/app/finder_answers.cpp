@@ -481,13 +481,14 @@ private:
             return r.value;
         }
 
-        // The key as the keystroke filter of the set's base fields and cells lets it in.
-        static QString Keyed(const QString& whole, const QString& typed, char key, bool first)
+        // The key as the keystroke filter of the set's base fields and cells lets it
+        // in, after the text shown (which the first key replaces).
+        static QString Keyed(const QString& shown, char key, bool first)
         {
-            const char16_t r = andalucia::GridKeyFilter(static_cast<unsigned char>(key), ToNumericText(whole),
+            const char16_t r = andalucia::GridKeyFilter(static_cast<unsigned char>(key), ToNumericText(shown),
                                                         DecimalSeparator());
             if (r != static_cast<unsigned char>(key)) NoAnswer();
-            return (first ? QString() : typed) + QLatin1Char(key);
+            return (first ? QString() : shown) + QLatin1Char(key);
         }
 
         void typeIntoField(int n, const std::string& keys)
@@ -505,7 +506,7 @@ private:
                     text = metre.text(1);
                 } else {
                     startEdit(set);
-                    text = Keyed(fields[n], fields[n], key, first);
+                    text = Keyed(fields[n], key, first);
                 }
                 first = false;
                 write(n, text);
@@ -521,7 +522,7 @@ private:
                 startEdit(set);
                 editedCell = cell;
                 // The first key opens the cell's editor over its whole text.
-                const QString text = Keyed(cells[cell], cells[cell], key, first);
+                const QString text = Keyed(cells[cell], key, first);
                 first = false;
                 if (text == cells[cell]) continue;
                 cells[cell] = text;

@@ -410,9 +410,18 @@ int KeyOf(QChar c)
     }
 }
 
-}  // namespace
-
-namespace {
+// One key pressed and released on `receiver`, as the person types it. Returns
+// whether the receiver is still there: a message box on the way may close it, or
+// the window.
+bool SendKey(QWidget* receiver, QChar c)
+{
+    QPointer<QWidget> alive(receiver);
+    QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(receiver, &press);
+    if (alive) QApplication::sendEvent(receiver, &release);
+    return !alive.isNull();
+}
 
 // Types the landing's keys and puts the focus on its target.
 void TypeLanding(QDialog* window, const FinderLanding& landing)
@@ -428,13 +437,9 @@ void TypeLanding(QDialog* window, const FinderLanding& landing)
             // Into the grid's selected cell, as the person types: the first key
             // opens the cell's editor, which takes the focus and the other keys.
             for (const QChar c : keys) {
-                QPointer<QWidget> receiver(window->focusWidget());
+                QWidget* receiver = window->focusWidget();
                 if (!receiver) return;
-                QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
-                QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c));
-                QApplication::sendEvent(receiver, &press);
-                if (!alive) return;
-                if (receiver) QApplication::sendEvent(receiver, &release);
+                SendKey(receiver, c);
                 if (!alive) return;
             }
             last = control;
@@ -444,17 +449,9 @@ void TypeLanding(QDialog* window, const FinderLanding& landing)
         if (auto* box = qobject_cast<QComboBox*>(control)) edit = box->lineEdit();
         if (!edit) return;
         edit->selectAll();
-        QPointer<QLineEdit> field(edit);
-        // Each key through the field's own handling, as the person types it; a
-        // message box on the way may close the window.
-        for (const QChar c : keys) {
-            QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            if (!alive || !field) return;
-            QApplication::sendEvent(edit, &release);
-            if (!alive || !field) return;
-        }
+        // Each key through the field's own handling.
+        for (const QChar c : keys)
+            if (!SendKey(edit, c) || !alive) return;
         last = control;
     }
     QWidget* focus = landing.focus.empty() ? last.data()
