@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xdotool
-  qt6-wayland weston sway
+  qt6-wayland qt6-wayland-dev weston sway
   qt6-translations-l10n qt6-gtk-platformtheme
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   qt6-webengine-dev

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The Wayland lane: Qt's native wayland platform under weston.
+# The Wayland lane: Qt's native wayland platform under weston and sway.
 #  - the start-up test (no graphics driver nor web engine in the program, nothing
-#    on its error channel, its peak memory) under sway, headless: a compositor that
-#    draws the title bars itself, as KDE Plasma and the wlroots desktops do (with
-#    Qt 6.4 a title bar of Qt's own starts EGL; the program asks the compositor and
-#    keeps Qt's title bars only where it draws none, as GNOME and weston);
+#    on its error channel, its peak memory) under weston's headless compositor,
+#    which draws no title bars (as GNOME): Qt draws its own, and with Qt 6.4 the
+#    program's own buffer integration keeps EGL out; and under sway, headless, a
+#    compositor that draws the title bars itself, as KDE Plasma and the wlroots
+#    desktops do;
 #  - under weston's headless compositor, the windows' buffers with Qt's own title
 #    bars drawn around them (every pixel painted);
 #  - the message-flow tests under weston running inside Xvfb: the headless
@@ -14,6 +15,8 @@
 #    the one that checks the focus given back after a message box (on Wayland
 #    the compositor, not the program, decides where the focus goes; weston 10
 #    does not give it back), are left to the X11 lane.
+# The tests that hold the windows in their own process load the program's buffer
+# integration the way the program does, where it is built.
 # scripts/wayland-tests.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,9 +33,18 @@ run() {
   (unset DISPLAY; timeout 600 "$build/tests/desktop/$1" "${@:3}") || failures=$((failures + 1))
 }
 
+start_weston headless
+run startup_maps_test "weston headless"
+stop_weston
+
 start_sway
 run startup_maps_test "sway headless"
 stop_sway
+
+plugins="$build/src/app/plugins"
+if [ -d "$plugins/wayland-graphics-integration-client" ]; then
+  export QT_PLUGIN_PATH="$(cd "$plugins" && pwd)" QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=tolvex-raster
+fi
 
 start_weston headless
 run window_paint_desktop_test "weston headless"

@@ -79,6 +79,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& 
     PrepareWindowSystem();
     ToolkitStart toolkit;
     QApplication app(argc, argv);
+    SettleWindowSystem();
     toolkit.finish();
     fonts.wait();
     installQtServices();

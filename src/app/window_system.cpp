@@ -1,7 +1,16 @@
 #include "window_system.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
+
+#ifdef TOLVEX_RASTER_INTEGRATION_FILE
+#include <QFileInfo>
+#include <QOpenGLContext>
+
+#include <filesystem>
+#include <system_error>
+#endif
 
 #ifdef TOLVEX_HAVE_WAYLAND_CLIENT
 #include <wayland-client.h>
@@ -14,11 +23,61 @@ namespace tolvex {
 namespace {
 
 constexpr char kNoTitleBars[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+constexpr char kBufferIntegration[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
 
 bool& titleBarsSwitchedOff()
 {
     static bool switchedOff = false;
     return switchedOff;
+}
+
+bool& rasterIntegrationChosen()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
+#ifdef TOLVEX_RASTER_INTEGRATION_FILE
+// The folder of this process's executable.
+QString ProgramDir()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return QFileInfo(QString::fromStdString(program.string())).absolutePath();
+}
+
+// The folder that holds the program's own Qt plugins: the installed one, or the
+// build tree's, beside the executable. Empty when neither has the buffer
+// integration.
+QString RasterIntegrationPluginDir(const QString& programDir)
+{
+    if (programDir.isEmpty()) return {};
+    for (const QString& dir :
+         {programDir + QStringLiteral("/" TOLVEX_PLUGIN_RELDIR), programDir + QStringLiteral("/plugins")}) {
+        const QString plugin = dir + QStringLiteral("/wayland-graphics-integration-client/" TOLVEX_RASTER_INTEGRATION_FILE);
+        if (QFileInfo(plugin).isFile()) return QFileInfo(dir).absoluteFilePath();
+    }
+    return {};
+}
+#endif
+
+// Points Qt at the program's buffer integration that starts no OpenGL, where
+// the running Qt is the release it was built for. False where it cannot be.
+bool ChooseRasterIntegration([[maybe_unused]] const QString& programDir)
+{
+#ifdef TOLVEX_RASTER_INTEGRATION_FILE
+    const QVersionNumber running = QLibraryInfo::version();
+    if (running.majorVersion() != QT_VERSION_MAJOR || running.minorVersion() != QT_VERSION_MINOR) return false;
+    const QString dir = RasterIntegrationPluginDir(programDir.isEmpty() ? ProgramDir() : programDir);
+    if (dir.isEmpty()) return false;
+    QCoreApplication::addLibraryPath(dir);
+    qputenv(kBufferIntegration, "tolvex-raster");
+    rasterIntegrationChosen() = true;
+    return true;
+#else
+    return false;
+#endif
 }
 
 // Whether Qt may start on its wayland platform: chosen by the user, or left to
@@ -59,11 +118,16 @@ bool CompositorDrawsTitleBars()
 #endif
 }
 
-void PrepareWindowSystem()
+void PrepareWindowSystem(const QString& programDir)
 {
     // From 6.5 on, Qt draws its title bars without asking the buffer integration.
     if (QLibraryInfo::version() >= QVersionNumber(6, 5)) return;
-    if (qEnvironmentVariableIsSet(kNoTitleBars) || !WaylandPlatformMayBeChosen()) return;
+    if (qEnvironmentVariableIsSet(kNoTitleBars) || qEnvironmentVariableIsSet(kBufferIntegration) ||
+        !WaylandPlatformMayBeChosen())
+        return;
+    // With the program's own integration Qt draws its title bars, or leaves them
+    // to a compositor that draws them, and starts no EGL either way.
+    if (ChooseRasterIntegration(programDir)) return;
     // A window without a title bar shows no title and cannot be moved or closed
     // with the mouse: Qt's own title bar stays wherever the compositor draws none.
     if (!CompositorDrawsTitleBars()) return;
@@ -71,10 +135,23 @@ void PrepareWindowSystem()
     titleBarsSwitchedOff() = true;
 }
 
+void SettleWindowSystem()
+{
+#ifdef TOLVEX_RASTER_INTEGRATION_FILE
+    if (!rasterIntegrationChosen() || qgetenv(kBufferIntegration) != "tolvex-raster") return;
+    // Qt loads the buffer integration the first time it is asked about OpenGL;
+    // once loaded, the choice leaves the environment, so that no program started
+    // from this one (a browser, the helper) is sent to look for it.
+    QOpenGLContext::supportsThreadedOpenGL();
+    qunsetenv(kBufferIntegration);
+#endif
+}
+
 QProcessEnvironment HelperEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (titleBarsSwitchedOff()) environment.remove(QString::fromLatin1(kNoTitleBars));
+    if (rasterIntegrationChosen()) environment.remove(QString::fromLatin1(kBufferIntegration));
     return environment;
 }
 

@@ -1,11 +1,15 @@
 // The settings made for the window system before the application starts: with Qt
-// 6.4 and older on Wayland, no title bar of Qt's own (it would start EGL) where the
-// compositor draws title bars itself, Qt's title bars everywhere else, the user's
-// choice always; and the web windows' helper receives the environment without
-// that setting, its windows keeping Qt's title bars. The compositors here are
-// small ones of the test's own, each offering its globals and nothing else.
+// 6.4 on Wayland, the program's own buffer integration where it is installed
+// beside the program; without it, with Qt 6.4 and older, no title bar of Qt's own
+// (it would start EGL) where the compositor draws title bars itself, Qt's title
+// bars everywhere else; the user's choice always; and the web windows' helper
+// receives the environment without those settings, its windows keeping Qt's
+// title bars and OpenGL. The compositors here are small ones of the test's own,
+// each offering its globals and nothing else.
 #include "app/window_system.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QVersionNumber>
@@ -100,6 +104,46 @@ TEST(WindowSystem, TheCompositorsOwnAnswerDecides)
         qunsetenv(kVariable);
         qunsetenv("QT_QPA_PLATFORM");
     }
+}
+#endif
+
+#ifdef TOLVEX_RASTER_PROGRAM_DIR
+TEST(WindowSystem, OwnBufferIntegrationBesideTheProgram)
+{
+    constexpr char kIntegration[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+    const QString integration = QString::fromLatin1(kIntegration);
+    const QString programDir = QStringLiteral(TOLVEX_RASTER_PROGRAM_DIR);
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    // No compositor listens: where the integration is missing, the program's
+    // question to the compositor goes unanswered.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("WAYLAND_DISPLAY", "nobody-listens");
+
+    // The user's own integration stays, for the program and for the helper.
+    qputenv(kIntegration, "wayland-egl");
+    PrepareWindowSystem(programDir);
+    EXPECT_EQ(qgetenv(kIntegration), QByteArray("wayland-egl"));
+    EXPECT_EQ(HelperEnvironment().value(integration), QStringLiteral("wayland-egl"));
+    qunsetenv(kIntegration);
+
+    // Beside a program without it, nothing to choose.
+    QTemporaryDir elsewhere;
+    PrepareWindowSystem(elsewhere.path());
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kIntegration));
+
+    // Beside the program: Qt looks in its plugin folder, keeps its title bars
+    // (the integration draws them without EGL), and the helper gets neither.
+    PrepareWindowSystem(programDir);
+    EXPECT_EQ(qgetenv(kIntegration), QByteArray("tolvex-raster"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kVariable));
+    EXPECT_TRUE(QCoreApplication::libraryPaths().contains(QDir(programDir + QStringLiteral("/plugins")).absolutePath()))
+        << QCoreApplication::libraryPaths().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(HelperEnvironment().contains(integration));
+    qunsetenv(kIntegration);
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 #endif
 

@@ -3,8 +3,10 @@
 // through), the banner on its tooltip-yellow, at the first show and when the main
 // window comes back after a tool window; the same for a tool window. The Wayland
 // lane runs it under weston, which draws no title bars: with Qt's own around the window,
-// the buffer then holding the window inside them.
+// the buffer then holding the window inside them. On Wayland, a window on a
+// compositor that draws no title bars has Qt's.
 #include "app/Unidadpresentacion.h"
+#include "app/window_system.h"
 #include "core/services.h"
 #include "core/tool_registry.h"
 #include "support/wait_until.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,6 +86,11 @@ void expectEveryPixelPainted(QWidget* w, const char* moment)
     EXPECT_EQ(unpainted, 0) << moment << ": first at (" << first.x() << ", " << first.y() << ") of "
                             << image.width() << " x " << image.height() << ", on "
                             << QApplication::platformName().toStdString();
+
+    if (QApplication::platformName() == QLatin1String("wayland") && !CompositorDrawsTitleBars()) {
+        ASSERT_NE(w->windowHandle(), nullptr) << moment;
+        EXPECT_GT(w->windowHandle()->frameMargins().top(), 0) << moment << ": no title bar around the window";
+    }
 
     auto* banner = w->findChild<QLabel*>(QStringLiteral("Label1"));
     if (!banner || w->objectName() != QLatin1String("FormPrincipal")) return;

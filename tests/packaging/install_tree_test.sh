@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs:
-# the program, its desktop entry and metainfo (both valid) and its icons.
+# the program, its desktop entry and metainfo (both valid), its icons, and, where
+# it is built, the program's Wayland buffer integration (its path in the prefix).
 set -euo pipefail
 build="$1"
 id="$2"
+plugin="${3:-}"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -17,6 +19,7 @@ expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 22 24 32 48 64 128 256; do expect "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
 expect share/doc/tolvex/LICENSE
+[ -z "$plugin" ] || expect "$plugin"
 [ -x "$prefix/bin/tolvex" ] || { echo "bin/tolvex no es ejecutable"; failures=$((failures + 1)); }
 [ -x "$prefix/libexec/tolvex/tolvex-web" ] || { echo "libexec/tolvex/tolvex-web no es ejecutable"; failures=$((failures + 1)); }
 
