@@ -36,12 +36,9 @@ start_xvfb
 
 # One run: microseconds to the first paint and peak memory in KiB, appended to
 # the program's two files.
-# The bare window runs with the environment in bare_env besides.
-bare_env=()
 run() {
-  local program="$1" us kib extra=()
-  [ "$program" = bare_window ] && extra=("${bare_env[@]}")
-  read -r us kib < <(env "${extra[@]}" ./build/bench/first_paint "./build/bench/$program" 2>/dev/null) ||
+  local program="$1" us kib
+  read -r us kib < <(./build/bench/first_paint "./build/bench/$program" 2>/dev/null) ||
     { echo "$program no llegó a pintar su ventana" >&2; exit 1; }
   echo "$us" >>"$work/$program.us"
   echo "$kib" >>"$work/$program.kib"
@@ -72,17 +69,21 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 measure "Arranque hasta la primera pintura, xcb (Xvfb)"
 
-# The same on Qt's native Wayland platform. Under sway, which draws the title
-# bars itself (as KDE and the wlroots desktops): the program asks the compositor
-# and draws none of Qt's, and the bare window is told to draw none either. Then
-# under weston, which draws none (as GNOME): both keep Qt's title bars, which
-# with Qt 6.4 start EGL.
+# The same on Qt's native Wayland platform, under sway, which draws the title
+# bars itself (as KDE and the wlroots desktops), and under weston, which draws
+# none (as GNOME): Qt draws its own. With Qt 6.4 the program loads its own buffer
+# integration, which starts no EGL; the measured program (which does not sit
+# beside the plugin) and the bare window are both given it, so that both start
+# the same toolkit and the ratio is the program's own work.
+plugins="build/src/app/plugins"
+if [ -d "$plugins/wayland-graphics-integration-client" ]; then
+  export QT_PLUGIN_PATH="$PWD/$plugins" QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=tolvex-raster
+fi
 (
   start_sway
   trap stop_sway EXIT
   unset DISPLAY
   export QT_QPA_PLATFORM=wayland
-  bare_env=(QT_WAYLAND_DISABLE_WINDOWDECORATION=1)
   measure "Arranque hasta la primera pintura, wayland (sway sin pantalla, barras de título del compositor)"
 )
 (
@@ -92,6 +93,7 @@ measure "Arranque hasta la primera pintura, xcb (Xvfb)"
   export QT_QPA_PLATFORM=wayland
   measure "Lo mismo bajo weston sin pantalla, con las barras de título de Qt, como en GNOME"
 )
+unset QT_PLUGIN_PATH QT_WAYLAND_CLIENT_BUFFER_INTEGRATION
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 
 echo "Ventana de divisas, de la orden del menú a la primera pintura de la ventana del programa auxiliar (xcb):"
