@@ -1,5 +1,7 @@
 #include "Unidadpresentacion.h"
 
+#include "application.h"
+
 #include "core/converter_core.h"
 #include "core/services.h"
 #include "calculator.h"
@@ -37,6 +39,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : QMainWindow(parent)
     }
     wireCommands();
     WireUnitFinderCommand(this);
+    // The first measurement of text: everything above needs no font.
+    WaitForFontConfiguration();
     setFixedSize(sizeHint().expandedTo(QSize(634, 394 + menuBar()->sizeHint().height())));
     CentreOnScreen(this);
 }

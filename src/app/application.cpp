@@ -23,9 +23,10 @@ namespace {
 // Reading the font configuration (its files and its caches) is the largest single
 // piece of work before the main window can paint, and it needs nothing from the
 // toolkit: it is read on a second thread while the application connects to the
-// window system, and it is ready when the toolkit first asks for fonts. The font
-// library guards its configuration, so a toolkit that asks early only waits or
-// reads it once more.
+// window system and the main window builds its menus and controls, and it is
+// ready when the toolkit first asks for fonts (WaitForFontConfiguration). The
+// font library guards its configuration, so a toolkit that asks early only reads
+// it once more.
 class FontConfigurationReader {
 public:
     FontConfigurationReader()
@@ -51,7 +52,19 @@ private:
     std::thread thread_;
 };
 
+// The reader of the running start-up, while it lives.
+FontConfigurationReader*& fontReader()
+{
+    static FontConfigurationReader* reader = nullptr;
+    return reader;
+}
+
 }  // namespace
+
+void WaitForFontConfiguration()
+{
+    if (FontConfigurationReader* reader = fontReader()) reader->wait();
+}
 
 void SetUpApplication()
 {
@@ -76,12 +89,15 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& 
     // their own process, and an OpenGL share context would load the graphics
     // driver at every start.
     FontConfigurationReader fonts;
+    fontReader() = &fonts;
+    struct Forget {
+        ~Forget() { fontReader() = nullptr; }
+    } forget;
     PrepareWindowSystem();
     ToolkitStart toolkit;
     QApplication app(argc, argv);
     SettleWindowSystem();
     toolkit.finish();
-    fonts.wait();
     installQtServices();
     try {
         SetUpApplication();

@@ -15,4 +15,9 @@ void SetUpApplication();
 // before it shows (the start-up measurements watch it).
 int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& beforeShow = {});
 
+// While the program starts, the font configuration is read on a second thread.
+// The first code to measure or draw text calls this first: it returns once the
+// configuration is read (at once when it already is, or when nothing reads it).
+void WaitForFontConfiguration();
+
 }  // namespace tolvex

@@ -26,6 +26,11 @@ QFont DesignFont(qreal pointSize, bool bold)
     // The family is asked for by name; where it is missing the match falls back
     // to a metric-compatible sans-serif rather than to any font at all.
     f.setStyleHint(QFont::SansSerif, QFont::PreferMatch);
+    // Drawn without hinting: the glyphs keep their designed shapes and advances on
+    // every desktop and scale (Qt draws unhinted from a scale of 2 on anyway), and
+    // the font library runs no hinter for each face and size a window uses, about
+    // half the work of drawing a window's text the first time.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
