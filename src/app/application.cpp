@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <optional>
 #include <thread>
 
 #if TOLVEX_HAVE_FONTCONFIG
@@ -22,11 +23,10 @@ namespace {
 
 // Reading the font configuration (its files and its caches) is the largest single
 // piece of work before the main window can paint, and it needs nothing from the
-// toolkit: it is read on a second thread while the application connects to the
-// window system and the main window builds its menus and controls, and it is
-// ready when the toolkit first asks for fonts (WaitForFontConfiguration). The
-// font library guards its configuration, so a toolkit that asks early only reads
-// it once more.
+// toolkit: it is read on a second thread while the main window builds its menus
+// and controls, and it is ready when the toolkit first asks for fonts
+// (WaitForFontConfiguration). The font library guards its configuration, so a
+// toolkit that asks early only reads it once more.
 class FontConfigurationReader {
 public:
     FontConfigurationReader()
@@ -88,14 +88,21 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget*)>& 
     // No OpenGL attribute here: the web windows, the only users of OpenGL, run in
     // their own process, and an OpenGL share context would load the graphics
     // driver at every start.
-    FontConfigurationReader fonts;
-    fontReader() = &fonts;
+    // On Wayland the connection to the compositor is quick, and the font
+    // configuration is read beside it as well. On X11, Qt's set-up of its
+    // connection to the X server slows down when the reading runs beside it, by
+    // more than the reading saves: there the configuration is read once connected
+    // (the start-up figures of scripts/bench.sh, measured both ways).
+    std::optional<FontConfigurationReader> fonts;
+    if (WaylandPlatformMayBeChosen()) fonts.emplace();
     struct Forget {
         ~Forget() { fontReader() = nullptr; }
     } forget;
     PrepareWindowSystem();
     ToolkitStart toolkit;
     QApplication app(argc, argv);
+    if (!fonts) fonts.emplace();
+    fontReader() = &*fonts;
     SettleWindowSystem();
     toolkit.finish();
     installQtServices();

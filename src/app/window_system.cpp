@@ -80,16 +80,14 @@ bool ChooseRasterIntegration([[maybe_unused]] const QString& programDir)
 #endif
 }
 
-// Whether Qt may start on its wayland platform: chosen by the user, or left to
-// Qt, which takes the session's own (X11 in an X11 session).
+}  // namespace
+
 bool WaylandPlatformMayBeChosen()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) return platform.startsWith("wayland");
     return qgetenv("XDG_SESSION_TYPE") != "x11";
 }
-
-}  // namespace
 
 bool CompositorDrawsTitleBars()
 {

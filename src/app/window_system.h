@@ -28,6 +28,10 @@ void PrepareWindowSystem(const QString& programDir = {});
 // the programs started from this one inherit.
 void SettleWindowSystem();
 
+// Whether Qt may start on its wayland platform: chosen by the user, or left to
+// Qt, which takes the session's own (X11 in an X11 session).
+bool WaylandPlatformMayBeChosen();
+
 // Whether the Wayland compositor that the environment names (WAYLAND_DISPLAY,
 // XDG_RUNTIME_DIR) offers to draw the windows' title bars (the xdg-decoration
 // protocol, which Qt asks for). False when no compositor answers, and where the

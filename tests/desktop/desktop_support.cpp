@@ -106,7 +106,12 @@ QDialog* DesktopTest::openTool(const QString& command)
     tool = factory(mainWindow());
     tool->show();
     tool->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tool)) << command.toStdString();
+    // On Wayland the compositor, not the program, activates windows (Qt's
+    // wayland platform says it cannot): there the window is waited for shown.
+    if (QApplication::platformName() == QLatin1String("wayland"))
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tool)) << command.toStdString();
+    else
+        EXPECT_TRUE(QTest::qWaitForWindowActive(tool)) << command.toStdString();
     return tool;
 }
 
