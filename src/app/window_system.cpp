@@ -55,7 +55,8 @@ QString RasterIntegrationPluginDir(const QString& programDir)
     if (programDir.isEmpty()) return {};
     for (const QString& dir :
          {programDir + QStringLiteral("/" TOLVEX_PLUGIN_RELDIR), programDir + QStringLiteral("/plugins")}) {
-        const QString plugin = dir + QStringLiteral("/wayland-graphics-integration-client/" TOLVEX_RASTER_INTEGRATION_FILE);
+        const QString plugin =
+            dir + QStringLiteral("/wayland-graphics-integration-client/" TOLVEX_RASTER_INTEGRATION_FILE);
         if (QFileInfo(plugin).isFile()) return QFileInfo(dir).absoluteFilePath();
     }
     return {};
