@@ -6,6 +6,7 @@
 
 #ifdef TOLVEX_RASTER_INTEGRATION_FILE
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 
 #include <filesystem>
@@ -140,8 +141,10 @@ void SettleWindowSystem()
     if (!rasterIntegrationChosen() || qgetenv(kBufferIntegration) != "tolvex-raster") return;
     // Qt loads the buffer integration the first time it is asked about OpenGL;
     // once loaded, the choice leaves the environment, so that no program started
-    // from this one (a browser, the helper) is sent to look for it.
-    QOpenGLContext::supportsThreadedOpenGL();
+    // from this one (a browser, the helper) is sent to look for it. Where Qt fell
+    // back to X11 (no compositor answered, or no wayland platform installed), the
+    // question is not asked: there it would load the X11 OpenGL driver.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) QOpenGLContext::supportsThreadedOpenGL();
     qunsetenv(kBufferIntegration);
 #endif
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -112,12 +113,14 @@ bool idleFor(qint64 pid, int quietMs, qint64& last, QElapsedTimer& since)
     return since.elapsed() >= quietMs;
 }
 
-TEST(StartupMaps, NoGraphicsDriverNorWebEngineNorMessageOnceTheMainWindowShows)
+// Starts the program with the environment given, waits until its main window
+// shows and it rests, and checks its memory: neither a graphics driver nor the
+// web engine, and a peak far below what a driver would add. `silent`: nothing on
+// its error channel either.
+void checkFreshProgram(const QProcessEnvironment& environment, bool silent)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    ASSERT_TRUE(platform == "xcb" || platform == "wayland") << platform.constData();
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty(platform == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY"));
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     program.start(QStringLiteral(TOLVEX_PROGRAM_FILE), {});
     ASSERT_TRUE(program.waitForStarted(10000));
@@ -150,7 +153,33 @@ TEST(StartupMaps, NoGraphicsDriverNorWebEngineNorMessageOnceTheMainWindowShows)
         program.kill();
         program.waitForFinished(10000);
     }
-    EXPECT_EQ(program.readAllStandardError().toStdString(), "") << "the program printed on its error channel";
+    if (silent) {
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "") << "the program printed on its error channel";
+    }
+}
+
+TEST(StartupMaps, NoGraphicsDriverNorWebEngineNorMessageOnceTheMainWindowShows)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    ASSERT_TRUE(platform == "xcb" || platform == "wayland") << platform.constData();
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty(platform == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY"));
+    checkFreshProgram(QProcessEnvironment::systemEnvironment(), true);
+}
+
+// Wayland asked for, and X11 taken because no compositor answers (or Qt's wayland
+// platform is not installed): the choices made for Wayland before the start must
+// not bring a driver to the X11 connection. Qt says on the error channel that it
+// fell back.
+TEST(StartupMaps, NoGraphicsDriverWhenWaylandFallsBackToX11)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") GTEST_SKIP() << "an X server is needed";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland;xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("nobody-listens"));
+    checkFreshProgram(environment, false);
 }
 
 }  // namespace
