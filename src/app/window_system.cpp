@@ -25,6 +25,8 @@ namespace {
 
 constexpr char kNoTitleBars[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 constexpr char kBufferIntegration[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+// The key of the program's own integration (wayland/raster_buffer_integration.json).
+constexpr char kRasterIntegration[] = "tolvex-raster";
 
 bool& titleBarsSwitchedOff()
 {
@@ -74,7 +76,7 @@ bool ChooseRasterIntegration([[maybe_unused]] const QString& programDir)
     const QString dir = RasterIntegrationPluginDir(programDir.isEmpty() ? ProgramDir() : programDir);
     if (dir.isEmpty()) return false;
     QCoreApplication::addLibraryPath(dir);
-    qputenv(kBufferIntegration, "tolvex-raster");
+    qputenv(kBufferIntegration, kRasterIntegration);
     rasterIntegrationChosen() = true;
     return true;
 #else
@@ -138,7 +140,7 @@ void PrepareWindowSystem(const QString& programDir)
 void SettleWindowSystem()
 {
 #ifdef TOLVEX_RASTER_INTEGRATION_FILE
-    if (!rasterIntegrationChosen() || qgetenv(kBufferIntegration) != "tolvex-raster") return;
+    if (!rasterIntegrationChosen()) return;
     // Qt loads the buffer integration the first time it is asked about OpenGL;
     // once loaded, the choice leaves the environment, so that no program started
     // from this one (a browser, the helper) is sent to look for it. Where Qt fell
